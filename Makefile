@@ -1,0 +1,44 @@
+# Orbek: build, run and test. `make run` and `make test` install what is missing first.
+
+BUILD    ?= build
+JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
+TYPE     ?= RelWithDebInfo
+SANITIZE ?= 0
+ARGS     ?=
+
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=$(TYPE) -DTAVRIN_SANITIZE=$(SANITIZE)
+
+.PHONY: all deps configure build run test bench fuzz check-install format clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/samples/tavrin/orbek $(ARGS)
+
+test: build
+	scripts/run-headless ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	scripts/run-headless sh -c 'for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done'
+
+# Installs the library into a scratch prefix and builds a small embedding
+# program against the installed CMake package.
+check-install: build
+	scripts/check-install $(BUILD)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-*

@@ -1,0 +1,237 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        wx/tavrin/tavrin.h
+// Purpose:     wxTavrin, the editor window, and wxTavrinRefData, the document
+//              data shared by all views of one document
+/////////////////////////////////////////////////////////////////////////////
+
+#ifndef _WX_TAVRIN_TAVRIN_H_
+#define _WX_TAVRIN_TAVRIN_H_
+
+#include <wx/tavrin/tavrindefs.h>
+#include <wx/tavrin/tavrinopts.h>
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/stc/stc.h>
+#include <wx/treebase.h>
+
+class WXDLLIMPEXP_FWD_BASE wxInputStream;
+class WXDLLIMPEXP_FWD_CORE wxFindDialogEvent;
+
+// The file name of a throw-away editor, which never sends events.
+#define TAVRIN_DUMMY_FILENAME wxT("*~DuMmY_No-NaMe~*")
+
+// ----------------------------------------------------------------------------
+// wxTavrinRefData: one document, shared by every view that shows it.
+// ----------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinRefData : public wxObjectRefData
+{
+public:
+    wxTavrinRefData();
+    virtual ~wxTavrinRefData();
+
+    // Told whenever the modified state of the document changes.
+    virtual void SetModified(bool WXUNUSED(modified)) {}
+
+    // Stores the name and, when the file exists, its modification time.
+    virtual void SetFileName(const wxFileName& fileName);
+    const wxFileName& GetFileName() const { return m_fileName; }
+
+    void SetLanguageId(int lang_n);
+    int GetLanguageId() const { return m_language; }
+
+    // Reads a stream and decodes it into text.
+    bool LoadFileToString(wxString* str, wxInputStream& stream, const wxFileName& fileName,
+                          int load_flags, wxWindow* parent, const wxString& encoding);
+
+    wxArrayTavrin m_editors;
+    wxFileName m_fileName;
+    int m_language;
+    wxString m_fileEncoding;
+    bool m_fileBOM;
+    wxDateTime m_modTime;
+    wxTreeItemId m_treeItemId;
+    wxTavrinOptions m_options;
+    wxTavrinPrefs m_prefs;
+    wxTavrinStyles m_styles;
+    wxTavrinLangs m_langs;
+};
+
+// The default document data class: both a wxObject, so that it can be made
+// through the class information factory, and a wxTavrinRefData.
+class WXDLLIMPEXP_TAVRIN wxTavrinRefDataObject : public wxObject, public wxTavrinRefData
+{
+public:
+    wxTavrinRefDataObject() {}
+    virtual ~wxTavrinRefDataObject() {}
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wxTavrinRefDataObject);
+};
+
+// The class from which new editors create their document data.
+extern WXDLLIMPEXP_DATA_TAVRIN(wxClassInfo*) wxTavrinRefDataClassInfo;
+
+// ----------------------------------------------------------------------------
+// wxTavrin: the editor window
+// ----------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrin : public wxStyledTextCtrl
+{
+public:
+    wxTavrin() { Init(); }
+    wxTavrin(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+             const wxSize& size = wxDefaultSize, long style = 0,
+             const wxString& name = wxT("wxTavrin"))
+    {
+        Init();
+        Create(parent, id, pos, size, style, name);
+    }
+    virtual ~wxTavrin();
+
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = 0,
+                const wxString& name = wxT("wxTavrin"));
+    virtual bool Destroy() wxOVERRIDE;
+
+    // A new editor of the same class, for a second view.
+    virtual wxTavrin* Clone(wxWindow* parent, wxWindowID id = wxID_ANY,
+                            const wxPoint& pos = wxDefaultPosition,
+                            const wxSize& size = wxDefaultSize, long style = 0,
+                            const wxString& name = wxT("wxTavrin"));
+    // Take the option set, register with its sets and tell the parent.
+    virtual void CreateOptions(const wxTavrinOptions& options);
+    wxTavrinOptions& GetOptions() const { return GetTavrinRefData()->m_options; }
+
+    // ------------------------------------------------------------------
+    // Files
+    virtual bool LoadFile(const wxString& fileName = wxEmptyString,
+                          const wxString& extensions = wxEmptyString, bool query_if_changed = true,
+                          const wxString& encoding = wxEmptyString);
+    bool LoadInputStream(wxInputStream& stream, const wxFileName& fileName, int flags = 0,
+                         wxWindow* parent = NULL, const wxString& encoding = wxEmptyString);
+    virtual bool SaveFile(bool use_dialog = true, const wxString& extensions = wxEmptyString);
+    virtual bool NewFile(const wxString& title = wxEmptyString);
+    virtual int QuerySaveIfModified(bool save_file, int style = wxYES_NO | wxCANCEL);
+    // Reload the saved version after asking.
+    bool Revert();
+    // Whether the file changed or vanished on disk since it was loaded or saved.
+    bool IsAlteredOnDisk(bool showDialog);
+
+    // ------------------------------------------------------------------
+    // Commands and menus
+    virtual void UpdateAllItems();
+    virtual void UpdateItems(wxMenu* menu = NULL, wxMenuBar* menuBar = NULL,
+                             wxToolBar* toolBar = NULL);
+    virtual bool HandleMenuEvent(wxCommandEvent& event);
+    virtual void HandleFindDialogEvent(wxFindDialogEvent& event);
+    virtual wxString GetAutoCompleteKeyWords(const wxString& root);
+    virtual bool StartAutoComplete(bool onlyOneWord, bool add_keywords);
+
+    // Paste lines of text as a rectangular block at the caret.
+    void PasteRectangular(const wxString& str, int pos = -1);
+    // "\r\n", "\r" or "\n" for an end-of-line mode.
+    static wxString GetEOLString(int eolMode);
+
+    // Make this editor a second view of the editor's document.
+    virtual void RefEditor(wxTavrin* editor);
+
+    // ------------------------------------------------------------------
+    // Document data
+    wxTavrinRefData* GetTavrinRefData() const { return (wxTavrinRefData*)GetRefData(); }
+
+    wxFileName GetFileName() const { return GetTavrinRefData()->m_fileName; }
+    void SetFileName(const wxFileName& fileName, bool send_event = true);
+    wxDateTime GetFileModificationTime() const { return GetTavrinRefData()->m_modTime; }
+    void SetFileModificationTime(const wxDateTime& dt) { GetTavrinRefData()->m_modTime = dt; }
+    wxString GetFileEncoding() const { return GetTavrinRefData()->m_fileEncoding; }
+    void SetFileEncoding(const wxString& encoding)
+    {
+        GetTavrinRefData()->m_fileEncoding = encoding;
+    }
+    bool GetFileBOM() const { return GetTavrinRefData()->m_fileBOM; }
+    void SetFileBOM(bool fileBOM) { GetTavrinRefData()->m_fileBOM = fileBOM; }
+    wxTreeItemId GetTreeItemId() const { return GetTavrinRefData()->m_treeItemId; }
+    void SetTreeItemId(const wxTreeItemId& id) { GetTavrinRefData()->m_treeItemId = id; }
+
+    int GetLanguageId() const { return GetTavrinRefData()->m_language; }
+    // Apply a language to every view of the document.
+    virtual bool SetLanguage(int lang);
+    // Find the language by the file name; false when none matches.
+    virtual bool SetLanguage(const wxFileName& fileName);
+
+    wxTavrinPrefs& GetEditorPrefs() const { return GetTavrinRefData()->m_prefs; }
+    wxTavrinStyles& GetEditorStyles() const { return GetTavrinRefData()->m_styles; }
+    wxTavrinLangs& GetEditorLangs() const { return GetTavrinRefData()->m_langs; }
+
+    void RegisterPrefs(const wxTavrinPrefs& prefs);
+    void RegisterStyles(const wxTavrinStyles& styles);
+    void RegisterLangs(const wxTavrinLangs& langs);
+
+    // ------------------------------------------------------------------
+    // State and events
+
+    // The full path of the document, in the display format of the options.
+    wxString GetFilePath() const;
+
+    int GetState() const { return m_state; }
+    bool HasState(int state) const { return (m_state & state) != 0; }
+    // Recompute the state bits; returns the bits that changed.
+    int UpdateCanDo(bool send_event);
+
+    bool GetSendTavrinEvents() const { return m_sendEvents; }
+    void SetSendTavrinEvents(bool send) { m_sendEvents = send; }
+    // Whether events may be sent at all right now.
+    bool CanSendEvents() const;
+
+    bool SendEvent(wxEventType eventType, int evt_int = 0, long extra_long = 0,
+                   const wxString& evtStr = wxEmptyString, bool do_post = false);
+
+    // Text control overrides that keep the state bits current.
+    virtual bool IsModified() const wxOVERRIDE;
+    virtual void MarkDirty() wxOVERRIDE;
+    virtual void DiscardEdits() wxOVERRIDE;
+    virtual void SetEditable(bool editable) wxOVERRIDE;
+
+    // The pixel width of the widest visible line, tabs expanded.
+    int GetLongestVisibleLineWidth();
+
+protected:
+    void OnSetFocus(wxFocusEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnScroll(wxScrollEvent& event);
+    void OnScrollWin(wxScrollWinEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnCharAdded(wxStyledTextEvent& event);
+    void OnUpdateUI(wxStyledTextEvent& event);
+    void OnMarginClick(wxStyledTextEvent& event);
+    void OnMarginDClick(wxStyledTextEvent& event);
+    void OnTavrinStateChanged(wxTavrinEvent& event);
+    void OnTavrinSetFocus(wxTavrinEvent& event);
+    void OnFindDialog(wxFindDialogEvent& event);
+
+    void DoBraceHighlight();
+    void UpdateHorizontalScrollWidth(int orientation, int position, int thumbSize);
+    bool IsAnyAncestorBeingDeleted() const;
+
+    bool m_sendEvents;
+    bool m_activating;
+    int m_state;
+    bool m_markedDirty;
+    wxLongLong m_lastMarginClickTime;
+    int m_lastMarginClickLine;
+    int m_lastMarginClickMargin;
+    wxTavrinRecursionGuardFlag m_rGuard_OnMenu;
+    wxTavrinRecursionGuardFlag m_rGuard_HandleMenuEvent;
+    wxTavrinRecursionGuardFlag m_rGuard_OnFindDialog;
+
+private:
+    void Init();
+
+    wxDECLARE_DYNAMIC_CLASS(wxTavrin);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // _WX_TAVRIN_TAVRIN_H_

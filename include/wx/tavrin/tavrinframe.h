@@ -1,0 +1,59 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        wx/tavrin/tavrinframe.h
+// Purpose:     wxTavrinFrame, the main window of an editor program
+/////////////////////////////////////////////////////////////////////////////
+
+#ifndef _WX_TAVRIN_TAVRINFRAME_H_
+#define _WX_TAVRIN_TAVRINFRAME_H_
+
+#include <wx/tavrin/tavrin.h>
+#include <wx/frame.h>
+
+class WXDLLIMPEXP_TAVRIN wxTavrinFrame : public wxFrame
+{
+public:
+    wxTavrinFrame() { Init(); }
+    wxTavrinFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                  long style = wxDEFAULT_FRAME_STYLE, const wxString& name = wxT("wxTavrinFrame"))
+    {
+        Init();
+        Create(parent, id, title, pos, size, style, name);
+    }
+    virtual ~wxTavrinFrame();
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& title,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxDEFAULT_FRAME_STYLE, const wxString& name = wxT("wxTavrinFrame"));
+
+    // Take the option set and build the bars and the editor from it.
+    virtual void CreateOptions(const wxTavrinOptions& options);
+    wxTavrinOptions& GetOptions() { return m_options; }
+
+    // The editor that has (or last had) the focus.
+    wxTavrin* GetEditor() const { return m_editor; }
+    bool HasNotebook() const { return false; }
+
+    // Offer a command to the editor, then handle the frame's own.
+    virtual bool HandleMenuEvent(wxCommandEvent& event);
+
+    // Title: the display name of the program and the current document.
+    void UpdateTitle();
+
+protected:
+    void OnMenu(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnTavrinStateChanged(wxTavrinEvent& event);
+
+    wxTavrinOptions m_options;
+    wxTavrin* m_editor;
+    wxString m_titleBase;
+
+private:
+    void Init();
+
+    wxDECLARE_DYNAMIC_CLASS(wxTavrinFrame);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif // _WX_TAVRIN_TAVRINFRAME_H_

@@ -1,0 +1,135 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        wx/tavrin/wxext.h
+// Purpose:     Shared helpers: clipboard, accelerators and labels, file name
+//              arrays, locale, window placement, text encodings, string lists
+/////////////////////////////////////////////////////////////////////////////
+
+#ifndef _WX_TAVRIN_WXEXT_H_
+#define _WX_TAVRIN_WXEXT_H_
+
+#include <wx/tavrin/tavrindefs.h>
+#include <wx/accel.h>
+#include <wx/buffer.h>
+#include <wx/dataobj.h>
+#include <wx/dynarray.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/stockitem.h>
+
+class WXDLLIMPEXP_FWD_BASE wxOutputStream;
+class WXDLLIMPEXP_FWD_CORE wxFrame;
+class WXDLLIMPEXP_FWD_CORE wxMenu;
+class WXDLLIMPEXP_FWD_CORE wxMenuBar;
+class WXDLLIMPEXP_FWD_CORE wxMenuItem;
+class WXDLLIMPEXP_FWD_CORE wxTopLevelWindow;
+
+// A list of accelerator entries, not owned by the array.
+WX_DEFINE_USER_EXPORTED_ARRAY_PTR(wxAcceleratorEntry*, wxTavrinAcceleratorArray,
+                                  class WXDLLIMPEXP_TAVRIN);
+
+// ----------------------------------------------------------------------------
+// Clipboard
+// ----------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxClipboardHelper
+{
+public:
+    enum Clipboard_Type
+    {
+        Clipboard = 1, // the normal clipboard
+        Primary = 2,   // the primary selection, where the platform has one
+        Both = 3       // both of them; only for writing
+    };
+
+    static bool IsFormatAvailable(const enum wxDataFormatId* formats, size_t formats_count,
+                                  Clipboard_Type clip_type = Clipboard);
+    static bool IsTextAvailable(Clipboard_Type clip_type = Clipboard);
+    static bool GetText(wxString* str, Clipboard_Type clip_type = Clipboard);
+    static bool SetText(const wxString& str, Clipboard_Type clip_type = Clipboard);
+    static bool SetHtmlText(const wxString& htmldata);
+};
+
+// ----------------------------------------------------------------------------
+// Accelerators and labels
+// ----------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxAcceleratorHelper
+{
+public:
+    static wxAcceleratorEntry GetStockAccelerator(wxWindowID id);
+};
+
+WXDLLIMPEXP_TAVRIN wxString wxGetAccelText(int flags, int keyCode);
+WXDLLIMPEXP_TAVRIN wxString wxGetAccelText(const wxAcceleratorEntry& accel);
+WXDLLIMPEXP_TAVRIN wxString wxGetLabelAccelText(const wxString& label,
+                                                const wxTavrinAcceleratorArray& accelEntries,
+                                                int id);
+WXDLLIMPEXP_TAVRIN void wxSetMenuItemAccelText(wxMenuItem* menuItem, const wxString& accelText,
+                                               bool append = true);
+WXDLLIMPEXP_TAVRIN void wxSetMenuAccelText(wxMenu* menu,
+                                           const wxTavrinAcceleratorArray& accelEntries);
+WXDLLIMPEXP_TAVRIN void wxSetMenuBarAccelText(wxMenuBar* menuBar,
+                                              const wxTavrinAcceleratorArray& accelEntries);
+WXDLLIMPEXP_TAVRIN void wxSetFrameAccelTable(wxFrame* frame,
+                                             const wxTavrinAcceleratorArray& accelEntries);
+WXDLLIMPEXP_TAVRIN wxString wxGetStockLabelEx(wxWindowID id, long flags = wxSTOCK_WITH_MNEMONIC);
+
+// ----------------------------------------------------------------------------
+// FileNameArray: an array of owned wxFileName objects
+// ----------------------------------------------------------------------------
+
+WX_DECLARE_USER_EXPORTED_OBJARRAY(wxFileName, FileNameArray, WXDLLIMPEXP_TAVRIN);
+
+// ----------------------------------------------------------------------------
+// String list: most recent first
+// ----------------------------------------------------------------------------
+
+WXDLLIMPEXP_TAVRIN void wxArrayStringPrependUnique(const wxString& str, wxArrayString& array,
+                                                   int max_count = -1);
+
+// ----------------------------------------------------------------------------
+// Locale and language
+// ----------------------------------------------------------------------------
+
+WXDLLIMPEXP_TAVRIN bool wxGetExecutableFolder(wxFileName* fileName);
+WXDLLIMPEXP_TAVRIN bool wxInitLocaleCatalog(wxLocale* locale, const wxString& exename,
+                                            wxLanguage lang = wxLANGUAGE_DEFAULT);
+WXDLLIMPEXP_TAVRIN bool wxLanguageFromCatalogName(const wxString& name, wxLanguage* lang);
+WXDLLIMPEXP_TAVRIN bool wxGetCatalogLanguages(wxArrayInt& langs);
+WXDLLIMPEXP_TAVRIN bool wxChooseLanguage(const wxArrayInt& langs, wxLanguage* lang);
+
+// ----------------------------------------------------------------------------
+// Windows
+// ----------------------------------------------------------------------------
+
+WXDLLIMPEXP_TAVRIN void wxShowCommandLineUsage(wxWindow* parent);
+WXDLLIMPEXP_TAVRIN void wxPlaceTopLevelWindow(wxTopLevelWindow* win,
+                                              const wxPoint& pos = wxDefaultPosition,
+                                              const wxSize& size = wxDefaultSize,
+                                              int margin_percent = 10);
+WXDLLIMPEXP_TAVRIN void wxPlaceOverParent(wxTopLevelWindow* win, wxWindow* parent = NULL);
+
+// ----------------------------------------------------------------------------
+// Text encodings: 0 "UTF-8", 1 "Unicode" (UTF-16), 2 "ISO-8859-1", 3 "OEM";
+// -1 is the current locale's conversion.
+// ----------------------------------------------------------------------------
+
+enum
+{
+    wxTAVRIN_ENCODING_LOCALE = -1,
+    wxTAVRIN_ENCODING_UTF8 = 0,
+    wxTAVRIN_ENCODING_UNICODE = 1,
+    wxTAVRIN_ENCODING_ISO8859_1 = 2,
+    wxTAVRIN_ENCODING_OEM = 3
+};
+
+WXDLLIMPEXP_TAVRIN int wxGetEncodingIndex(const wxString& name);
+WXDLLIMPEXP_TAVRIN wxString wxGetEncodingName(int index);
+// bom is a wxBOM value (wxBOM_Unknown, wxBOM_None, wxBOM_UTF8, ...).
+WXDLLIMPEXP_TAVRIN bool wxDecodeBuffer(wxString* str, const char* buf, size_t buf_len, int encoding,
+                                       int bom);
+WXDLLIMPEXP_TAVRIN wxCharBuffer wxEncodeText(const wxString& str, int encoding);
+WXDLLIMPEXP_TAVRIN bool wxWriteEncodedText(const wxString& str, wxOutputStream& stream,
+                                           int encoding, bool write_mark);
+
+#endif // _WX_TAVRIN_WXEXT_H_

@@ -1,0 +1,68 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        samples/tavrin/wxtavrin.h
+// Purpose:     wxTavrinApp, the Orbek editor application
+/////////////////////////////////////////////////////////////////////////////
+
+#ifndef _ORBEK_WXTAVRIN_H_
+#define _ORBEK_WXTAVRIN_H_
+
+#include <wx/tavrin/tavrinframe.h>
+#include <wx/tavrin/tavrinopts.h>
+
+#include <wx/app.h>
+#include <wx/cmdline.h>
+#include <wx/intl.h>
+
+// The application's own menu commands.
+enum
+{
+    ID_APP_PROGRAMMING_HELP = 2280,
+    ID_APP_COMMANDLINE_USAGE,
+    ID_APP_TEST_SHELL,
+    ID_APP_NEW_FRAME
+};
+
+WX_DECLARE_OBJARRAY(wxFileName, wxAppFileNameArray);
+
+class wxTavrinApp : public wxApp
+{
+public:
+    wxTavrinApp();
+    virtual ~wxTavrinApp() {}
+
+    virtual bool OnInit() wxOVERRIDE;
+    virtual int OnExit() wxOVERRIDE;
+    virtual void OnInitCmdLine(wxCmdLineParser& parser) wxOVERRIDE;
+    virtual bool OnCmdLineParsed(wxCmdLineParser& parser) wxOVERRIDE;
+
+    // The option set of a new application: what every frame is built from.
+    static wxTavrinOptions CreateDefaultOptions();
+
+    // Create a main frame with the application's option set; NULL on failure.
+    wxTavrinFrame* CreateMainFrame();
+    // The handler of the application's help menu items.
+    void OnAppMenu(wxCommandEvent& event);
+
+    // Expand the file arguments into every matching file below their folders,
+    // at most limit files; shows the "Maximum number of files" message.
+    void CollectRecursiveFiles(size_t limit, wxWindow* parent);
+    // Open the file arguments in the frame; wildcards that were not expanded
+    // are returned in failed.
+    void OpenFiles(wxTavrinFrame* frame, wxArrayString& failed);
+
+    wxTavrinFrame* GetMainFrame() const { return m_frame; }
+    wxTavrinOptions& GetOptions() { return m_options; }
+    wxAppFileNameArray& GetFileNames() { return m_fileNames; }
+    bool GetRecurse() const { return m_recurse; }
+    wxLanguage GetLanguage() const { return m_language; }
+
+protected:
+    wxTavrinFrame* m_frame;
+    wxTavrinOptions m_options;
+    wxAppFileNameArray m_fileNames;
+    bool m_recurse;
+    wxLanguage m_language;
+    wxLocale m_locale;
+};
+
+#endif // _ORBEK_WXTAVRIN_H_

@@ -1,0 +1,1076 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        src/tavrin.cpp
+// Purpose:     wxTavrin, the editor window, with its document data, file
+//              operations and commands
+/////////////////////////////////////////////////////////////////////////////
+
+#include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrinfindr.h>
+#include <wx/tavrin/tavrinmenum.h>
+#include <wx/tavrin/wxext.h>
+
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/fdrepdlg.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/stream.h>
+#include <wx/textdlg.h>
+#include <wx/tokenzr.h>
+#include <wx/toolbar.h>
+#include <wx/wfstream.h>
+
+// ----------------------------------------------------------------------------
+// Event types
+// ----------------------------------------------------------------------------
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxTavrinEvent, wxCommandEvent);
+
+wxDEFINE_EVENT(wxEVT_TAVRIN_CREATED, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TAVRINSPLITTER_CREATED, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TAVRINNOTEBOOK_CREATED, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TAVRIN_STATE_CHANGED, wxTavrinEvent);
+wxDEFINE_EVENT(wxEVT_TAVRIN_SET_FOCUS, wxTavrinEvent);
+wxDEFINE_EVENT(wxEVT_TAVRIN_POPUPMENU, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TAVRIN_MARGINDCLICK, wxStyledTextEvent);
+wxDEFINE_EVENT(wxEVT_TAVRINSPLITTER_CREATE_EDITOR, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TAVRINNOTEBOOK_CREATE_SPLITTER, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TAVRINSPLITTER_SPLIT_BEGIN, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TAVRINNOTEBOOK_PAGE_CHANGED, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TAVRINSHELL_ENTER, wxTavrinEvent);
+
+// ----------------------------------------------------------------------------
+// wxTavrinRefData
+// ----------------------------------------------------------------------------
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxTavrinRefDataObject, wxObject);
+
+wxClassInfo* wxTavrinRefDataClassInfo = wxCLASSINFO(wxTavrinRefDataObject);
+
+wxTavrinRefData::wxTavrinRefData()
+    : m_language(TAVRIN_LANG_NULL), m_fileBOM(false), m_options(), m_prefs(), m_styles(), m_langs()
+{
+}
+
+wxTavrinRefData::~wxTavrinRefData() {}
+
+void wxTavrinRefData::SetFileName(const wxFileName& fileName)
+{
+    m_fileName = fileName;
+    if (fileName.FileExists())
+        m_modTime = fileName.GetModificationTime();
+    else
+        m_modTime = wxInvalidDateTime;
+}
+
+void wxTavrinRefData::SetLanguageId(int lang_n)
+{
+    wxCHECK_RET(lang_n >= 0, wxT("Invalid language ID"));
+    m_language = lang_n;
+}
+
+// ----------------------------------------------------------------------------
+// wxTavrin
+// ----------------------------------------------------------------------------
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxTavrin, wxStyledTextCtrl);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxTavrin, wxStyledTextCtrl)
+    EVT_SET_FOCUS(wxTavrin::OnSetFocus)
+    EVT_CONTEXT_MENU(wxTavrin::OnContextMenu)
+    EVT_KEY_DOWN(wxTavrin::OnKeyDown)
+    EVT_MOUSEWHEEL(wxTavrin::OnMouseWheel)
+    EVT_SCROLL(wxTavrin::OnScroll)
+    EVT_SCROLLWIN(wxTavrin::OnScrollWin)
+    EVT_MENU(wxID_ANY, wxTavrin::OnMenu)
+    EVT_STC_CHARADDED(wxID_ANY, wxTavrin::OnCharAdded)
+    EVT_STC_UPDATEUI(wxID_ANY, wxTavrin::OnUpdateUI)
+    EVT_STC_MARGINCLICK(wxID_ANY, wxTavrin::OnMarginClick)
+    EVT_TAVRIN_MARGINDCLICK(wxID_ANY, wxTavrin::OnMarginDClick)
+    EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrin::OnTavrinStateChanged)
+    EVT_TAVRIN_SET_FOCUS(wxID_ANY, wxTavrin::OnTavrinSetFocus)
+    EVT_FIND(wxID_ANY, wxTavrin::OnFindDialog)
+    EVT_FIND_NEXT(wxID_ANY, wxTavrin::OnFindDialog)
+    EVT_FIND_REPLACE(wxID_ANY, wxTavrin::OnFindDialog)
+    EVT_FIND_REPLACE_ALL(wxID_ANY, wxTavrin::OnFindDialog)
+    EVT_FIND_CLOSE(wxID_ANY, wxTavrin::OnFindDialog)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    void wxTavrin::Init()
+{
+    m_sendEvents = false;
+    m_activating = false;
+    m_state = 0;
+    m_markedDirty = false;
+    m_lastMarginClickTime = 0;
+    m_lastMarginClickLine = -1;
+    m_lastMarginClickMargin = -1;
+    m_rGuard_OnMenu = 0;
+    m_rGuard_HandleMenuEvent = 0;
+    m_rGuard_OnFindDialog = 0;
+
+    // The document data comes from the class that embedders may replace.
+    wxObject* obj = wxTavrinRefDataClassInfo ? wxTavrinRefDataClassInfo->CreateObject() : NULL;
+    wxTavrinRefData* data = dynamic_cast<wxTavrinRefData*>(obj);
+    if (!data)
+    {
+        delete obj;
+        data = new wxTavrinRefDataObject;
+    }
+    m_refData = data;
+}
+
+bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                      long style, const wxString& name)
+{
+    if (!wxStyledTextCtrl::Create(parent, id, pos, size, style, name))
+        return false;
+
+    if (size.x > 0 && size.y > 0)
+        SetInitialSize(size);
+    if (CanPaste())
+        m_state |= TAVRIN_CANPASTE;
+
+    SetProperty(wxT("fold"), wxT("1"));
+    GetTavrinRefData()->m_editors.Add(this);
+    m_sendEvents = true;
+    return true;
+}
+
+wxTavrin::~wxTavrin()
+{
+    m_sendEvents = false;
+    wxTavrinRefData* data = GetTavrinRefData();
+    if (data)
+    {
+        int n = data->m_editors.Index(this);
+        if (n != wxNOT_FOUND)
+            data->m_editors.RemoveAt(n);
+        if (data->m_prefs.IsOk())
+            data->m_prefs.RemoveEditor(this);
+        if (data->m_styles.IsOk())
+            data->m_styles.RemoveEditor(this);
+        if (data->m_langs.IsOk())
+            data->m_langs.RemoveEditor(this);
+
+        // Another view still shows the text buffer: give back the reference
+        // taken when the views were joined.
+        if (data->GetRefCount() > 1)
+            ReleaseDocument(GetDocPointer());
+    }
+}
+
+bool wxTavrin::Destroy()
+{
+    m_sendEvents = false;
+    wxTavrinRefData* data = GetTavrinRefData();
+    int n = data->m_editors.Index(this);
+    if (n != wxNOT_FOUND)
+        data->m_editors.RemoveAt(n);
+    if (data->m_prefs.IsOk())
+        data->m_prefs.RemoveEditor(this);
+    if (data->m_styles.IsOk())
+        data->m_styles.RemoveEditor(this);
+    if (data->m_langs.IsOk())
+        data->m_langs.RemoveEditor(this);
+    return wxStyledTextCtrl::Destroy();
+}
+
+wxTavrin* wxTavrin::Clone(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                          long style, const wxString& name)
+{
+    wxTavrin* editor = wxDynamicCast(GetClassInfo()->CreateObject(), wxTavrin);
+    wxCHECK_MSG(editor, NULL, wxT("Invalid wxTavrin class to clone"));
+    if (!editor->Create(parent, id, pos, size, style, name))
+    {
+        delete editor;
+        return NULL;
+    }
+    return editor;
+}
+
+void wxTavrin::CreateOptions(const wxTavrinOptions& options)
+{
+    GetTavrinRefData()->m_options = options;
+
+    RegisterStyles(options.GetEditorStyles());
+    RegisterPrefs(options.GetEditorPrefs());
+    RegisterLangs(options.GetEditorLangs());
+
+    wxTavrinOptions& opts = GetOptions();
+    wxTavrinMenuManager* menuManager = opts.GetMenuManager();
+    if (menuManager)
+    {
+        if (opts.HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_POPUPMENU) &&
+            !opts.GetEditorPopupMenu())
+            opts.SetEditorPopupMenu(menuManager->CreateEditorPopupMenu(), false);
+
+        if (opts.HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_ACCELERATORS) &&
+            (opts.GetEditorPopupMenu() || opts.GetMenuBar()))
+            SetAcceleratorTable(wxTavrinMenuManager::CreateAcceleratorTable(
+                opts.GetEditorPopupMenu(), opts.GetMenuBar()));
+    }
+
+    wxCommandEvent event(wxEVT_TAVRIN_CREATED, GetId());
+    event.SetEventObject(this);
+    if (GetParent())
+        GetParent()->GetEventHandler()->ProcessEvent(event);
+}
+
+void wxTavrin::RefEditor(wxTavrin* editor)
+{
+    wxCHECK_RET(editor && editor != this && editor->GetRefData() != GetRefData(),
+                wxT("Invalid editor to ref"));
+
+    wxTavrinRefData* data = GetTavrinRefData();
+    if (data->m_prefs.IsOk())
+        data->m_prefs.RemoveEditor(this);
+    if (data->m_styles.IsOk())
+        data->m_styles.RemoveEditor(this);
+    if (data->m_langs.IsOk())
+        data->m_langs.RemoveEditor(this);
+    int n = data->m_editors.Index(this);
+    if (n != wxNOT_FOUND)
+        data->m_editors.RemoveAt(n);
+
+    Ref(*editor);
+    void* doc = editor->GetDocPointer();
+    AddRefDocument(doc);
+    SetDocPointer(doc);
+
+    data = GetTavrinRefData();
+    data->m_editors.Add(this);
+    RegisterStyles(data->m_styles);
+    RegisterPrefs(data->m_prefs);
+    RegisterLangs(data->m_langs);
+}
+
+// The three registrations share one pattern: leave the old set, join the new.
+template <class Set> static void DoRegister(wxTavrin* editor, Set& held, const Set& newSet)
+{
+    Set keep(newSet); // newSet may be the held set itself
+    if (held.IsOk())
+    {
+        held.RemoveEditor(editor);
+        held.Destroy();
+    }
+    if (keep.IsOk())
+    {
+        held = keep;
+        held.RegisterEditor(editor);
+    }
+}
+
+void wxTavrin::RegisterPrefs(const wxTavrinPrefs& prefs)
+{
+    DoRegister(this, GetTavrinRefData()->m_prefs, prefs);
+}
+
+void wxTavrin::RegisterStyles(const wxTavrinStyles& styles)
+{
+    DoRegister(this, GetTavrinRefData()->m_styles, styles);
+}
+
+void wxTavrin::RegisterLangs(const wxTavrinLangs& langs)
+{
+    DoRegister(this, GetTavrinRefData()->m_langs, langs);
+}
+
+void wxTavrin::SetFileName(const wxFileName& fileName, bool send_event)
+{
+    if (fileName == GetFileName() && fileName.GetFullPath() == GetFileName().GetFullPath())
+        return;
+    GetTavrinRefData()->SetFileName(fileName);
+    if (send_event)
+        SendEvent(wxEVT_TAVRIN_STATE_CHANGED, TAVRIN_FILENAME, m_state, GetFilePath());
+}
+
+bool wxTavrin::SetLanguage(int lang)
+{
+    wxCHECK_MSG(lang >= 0, false, wxT("Invalid language ID"));
+    wxTavrinRefData* data = GetTavrinRefData();
+    data->SetLanguageId(lang);
+
+    wxArrayTavrin editors(data->m_editors);
+    if (editors.IsEmpty())
+        editors.Add(this);
+    for (size_t n = 0; n < editors.GetCount(); n++)
+    {
+        wxTavrin* editor = editors[n];
+        if (data->m_styles.IsOk())
+            data->m_styles.UpdateEditor(editor);
+        if (data->m_prefs.IsOk())
+            data->m_prefs.UpdateEditor(editor);
+        if (data->m_langs.IsOk())
+            data->m_langs.UpdateEditor(editor);
+        else
+            editor->SetLexer(wxSTC_LEX_NULL);
+    }
+    return true;
+}
+
+bool wxTavrin::SetLanguage(const wxFileName& fileName)
+{
+    int lang;
+    if (GetEditorLangs().IsOk())
+        lang = GetEditorLangs().FindLanguageByFilename(fileName);
+    else
+        lang = wxTavrinLangs(true).FindLanguageByFilename(fileName);
+
+    if (lang == TAVRIN_LANG_NULL)
+        return false;
+    return SetLanguage(lang);
+}
+
+wxString wxTavrin::GetFilePath() const
+{
+    return GetFileName().GetFullPath(GetOptions().GetDisplayPathFormat());
+}
+
+bool wxTavrin::CanSendEvents() const
+{
+    return m_sendEvents && !IsBeingDeleted() &&
+           GetFileName().GetFullPath() != TAVRIN_DUMMY_FILENAME;
+}
+
+bool wxTavrin::SendEvent(wxEventType eventType, int evt_int, long extra_long,
+                         const wxString& evtStr, bool do_post)
+{
+    if (!CanSendEvents())
+        return false;
+
+    wxCommandEvent* event;
+    if (eventType == wxEVT_TAVRIN_STATE_CHANGED || eventType == wxEVT_TAVRIN_SET_FOCUS ||
+        eventType == wxEVT_TAVRINSHELL_ENTER)
+    {
+        event = new wxTavrinEvent(GetId(), eventType, this, evt_int, (int)extra_long, evtStr);
+    }
+    else
+    {
+        event = new wxCommandEvent(eventType, GetId());
+        event->SetEventObject(this);
+        event->SetInt(evt_int);
+        event->SetExtraLong(extra_long);
+        event->SetString(evtStr);
+    }
+
+    if (do_post)
+    {
+        GetEventHandler()->QueueEvent(event);
+        return true;
+    }
+    bool handled = GetEventHandler()->ProcessEvent(*event);
+    delete event;
+    return handled;
+}
+
+int wxTavrin::UpdateCanDo(bool send_event)
+{
+    if (!CanSendEvents())
+        return 0;
+
+    const bool selection = GetSelectionStart() != GetSelectionEnd();
+    const bool editable = !GetReadOnly();
+    const bool modified = IsModified();
+    wxTavrinFindReplaceData* findData = GetOptions().GetFindReplaceData();
+
+    const struct
+    {
+        int bit;
+        bool value;
+    } bits[] = {
+        {TAVRIN_MODIFIED, modified},
+        {TAVRIN_CANCUT, selection && editable},
+        {TAVRIN_CANCOPY, selection},
+        {TAVRIN_CANPASTE, CanPaste()},
+        {TAVRIN_CANUNDO, CanUndo()},
+        {TAVRIN_CANREDO, CanRedo()},
+        {TAVRIN_CANSAVE, modified || !GetFileModificationTime().IsValid()},
+        {TAVRIN_CANFIND, findData && !findData->GetFindString().empty()},
+        {TAVRIN_EDITABLE, editable},
+    };
+
+    int changed = 0;
+    for (size_t n = 0; n < WXSIZEOF(bits); n++)
+    {
+        if (HasState(bits[n].bit) != bits[n].value)
+        {
+            m_state ^= bits[n].bit;
+            changed |= bits[n].bit;
+        }
+    }
+
+    if (changed && send_event)
+        SendEvent(wxEVT_TAVRIN_STATE_CHANGED, changed, m_state, GetFilePath());
+    return changed;
+}
+
+bool wxTavrin::IsModified() const
+{
+    return GetModify() || m_markedDirty;
+}
+
+// MarkDirty, DiscardEdits and SetEditable keep the state bit in step before
+// telling listeners, so the event carries the state it announces.
+void wxTavrin::MarkDirty()
+{
+    m_markedDirty = true;
+    m_state |= TAVRIN_MODIFIED;
+    SendEvent(wxEVT_TAVRIN_STATE_CHANGED, TAVRIN_MODIFIED, m_state, GetFilePath());
+}
+
+void wxTavrin::DiscardEdits()
+{
+    SetSavePoint();
+    m_markedDirty = false;
+    m_state &= ~TAVRIN_MODIFIED;
+    SendEvent(wxEVT_TAVRIN_STATE_CHANGED, TAVRIN_MODIFIED, m_state, GetFilePath());
+}
+
+void wxTavrin::SetEditable(bool editable)
+{
+    if (editable == IsEditable())
+        return;
+    SetReadOnly(!editable);
+    if (editable)
+        m_state |= TAVRIN_EDITABLE;
+    else
+        m_state &= ~(TAVRIN_EDITABLE | TAVRIN_CANCUT);
+    SendEvent(wxEVT_TAVRIN_STATE_CHANGED, TAVRIN_EDITABLE, m_state, GetFilePath());
+}
+
+bool wxTavrin::IsAnyAncestorBeingDeleted() const
+{
+    for (const wxWindow* win = GetParent(); win; win = win->GetParent())
+    {
+        if (win->IsBeingDeleted())
+            return true;
+    }
+    return false;
+}
+
+// ----------------------------------------------------------------------------
+// Event handlers
+// ----------------------------------------------------------------------------
+
+void wxTavrin::OnSetFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (!CanSendEvents() || !IsShown())
+        return;
+    if (IsAnyAncestorBeingDeleted())
+    {
+        m_sendEvents = false;
+        return;
+    }
+    SendEvent(wxEVT_TAVRIN_SET_FOCUS, 0, m_state, GetFilePath());
+}
+
+void wxTavrin::OnContextMenu(wxContextMenuEvent& event)
+{
+    wxMenu* menu = GetOptions().GetEditorPopupMenu();
+    if (!menu)
+    {
+        event.Skip();
+        return;
+    }
+    UpdateItems(menu);
+    if (!SendEvent(wxEVT_TAVRIN_POPUPMENU, 0, m_state, GetFilePath()))
+        PopupMenu(menu);
+}
+
+void wxTavrin::OnKeyDown(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode())
+    {
+        case WXK_ESCAPE:
+            if (GetSelectionStart() != GetSelectionEnd())
+                SetEmptySelection(GetCurrentPos());
+            break;
+
+        case WXK_INSERT:
+        case WXK_NUMPAD_INSERT:
+            if (event.GetModifiers() == (wxMOD_SHIFT | wxMOD_ALT))
+            {
+                wxString text;
+                if (wxClipboardHelper::GetText(&text, wxClipboardHelper::Clipboard))
+                    PasteRectangular(text, -1);
+                return; // the key is not passed on
+            }
+            break;
+    }
+    event.Skip();
+}
+
+void wxTavrin::OnMouseWheel(wxMouseEvent& event)
+{
+    if (event.m_linesPerAction == 0)
+        event.m_linesPerAction = 3;
+    event.Skip();
+}
+
+void wxTavrin::OnScroll(wxScrollEvent& event)
+{
+    event.Skip();
+    if (event.GetOrientation() == wxHORIZONTAL)
+        UpdateHorizontalScrollWidth(event.GetOrientation(), event.GetPosition(),
+                                    GetScrollThumb(wxHORIZONTAL));
+}
+
+void wxTavrin::OnScrollWin(wxScrollWinEvent& event)
+{
+    event.Skip();
+    if (event.GetOrientation() == wxHORIZONTAL)
+        UpdateHorizontalScrollWidth(event.GetOrientation(), event.GetPosition(),
+                                    GetScrollThumb(wxHORIZONTAL));
+}
+
+void wxTavrin::UpdateHorizontalScrollWidth(int orientation, int position, int thumbSize)
+{
+    if (orientation != wxHORIZONTAL || position + thumbSize < GetScrollWidth())
+        return;
+    int width = GetLongestVisibleLineWidth();
+    if (width > GetScrollWidth())
+    {
+        SetScrollWidth(width);
+        Refresh(false);
+    }
+}
+
+int wxTavrin::GetLongestVisibleLineWidth()
+{
+    const int tabWidth = wxMax(1, GetTabWidth());
+    const int first = GetFirstVisibleLine();
+    const int count = LinesOnScreen() + 1;
+    size_t longest = 0;
+
+    for (int visible = first; visible < first + count; visible++)
+    {
+        int line = DocLineFromVisible(visible);
+        if (line >= GetLineCount())
+            break;
+        wxCharBuffer raw = GetLineRaw(line);
+        size_t column = 0;
+        for (const char* c = raw.data(); c && *c; c++)
+        {
+            const unsigned char ch = (unsigned char)*c;
+            if (ch == '\t')
+                column += tabWidth - (column % tabWidth);
+            else if (ch == '\r' || ch == '\n')
+                break;
+            else if (ch < 32)
+                column += 3; // drawn as a mnemonic such as "ESC"
+            else if ((ch & 0xC0) != 0x80)
+                column++; // count characters, not UTF-8 continuation bytes
+        }
+        longest = wxMax(longest, column + 3);
+    }
+    return TextWidth(wxSTC_STYLE_DEFAULT, wxString(wxT('D'), longest));
+}
+
+void wxTavrin::OnMenu(wxCommandEvent& event)
+{
+    wxTavrinRecursionGuard guard(m_rGuard_OnMenu);
+    if (guard.IsInside() || !HandleMenuEvent(event))
+        event.Skip();
+}
+
+void wxTavrin::OnCharAdded(wxStyledTextEvent& event)
+{
+    event.Skip();
+    if (event.GetKey() != wxT('\n') || !GetEditorPrefs().IsOk() ||
+        !GetEditorPrefs().GetPrefInt(TAVRIN_PREF_AUTO_INDENT))
+        return;
+
+    const int line = GetCurrentLine();
+    if (line > 0)
+    {
+        const int indent = GetLineIndentation(line - 1);
+        if (indent > 0)
+        {
+            SetLineIndentation(line, indent);
+            GotoPos(GetLineIndentPosition(line));
+        }
+    }
+}
+
+void wxTavrin::OnUpdateUI(wxStyledTextEvent& event)
+{
+    if (CanSendEvents())
+    {
+        if (GetEditorPrefs().IsOk() && GetEditorPrefs().GetPrefInt(TAVRIN_PREF_HIGHLIGHT_BRACES))
+            DoBraceHighlight();
+        UpdateCanDo(true);
+    }
+    event.Skip();
+}
+
+namespace
+{
+bool IsBraceChar(int ch)
+{
+    return ch == '(' || ch == ')' || ch == '[' || ch == ']' || ch == '{' || ch == '}' ||
+           ch == '<' || ch == '>';
+}
+} // namespace
+
+void wxTavrin::DoBraceHighlight()
+{
+    int braceStyle = 10;
+    const int lang = GetLanguageId();
+    if (GetEditorLangs().IsOk() && GetEditorLangs().HasLanguage(lang))
+        braceStyle = GetEditorLangs().GetBracesStyle(lang);
+
+    // The bundled Scintilla always keeps 8 style bits per character.
+    const int styleMask = 0xFF;
+    const int length = GetLength();
+    const int caret = GetCurrentPos();
+    const bool python = GetLexer() == wxSTC_LEX_PYTHON;
+
+    auto isCandidate = [&](int pos) -> bool
+    {
+        if (pos < 0 || pos >= length)
+            return false;
+        const int ch = GetCharAt(pos);
+        if (ch == ':' && python)
+        {
+            const int next = pos + 1 < length ? GetCharAt(pos + 1) : '\n';
+            return next == '\r' || next == '\n';
+        }
+        if (!IsBraceChar(ch))
+            return false;
+        return braceStyle == 0 || (GetStyleAt(pos) & styleMask) == braceStyle;
+    };
+
+    int brace = -1;
+    if (isCandidate(caret - 1))
+        brace = caret - 1;
+    else if (isCandidate(caret))
+        brace = caret;
+
+    int partner = -1;
+    int guideColumn = 0;
+    if (brace >= 0 && GetCharAt(brace) == ':')
+    {
+        // A Python block: its partner is the end of the last indented line.
+        const int line = LineFromPosition(brace);
+        const int indent = GetLineIndentation(line);
+        int blockIndent = -1;
+        for (int l = line + 1; l < GetLineCount(); l++)
+        {
+            if (GetLineIndentPosition(l) == GetLineEndPosition(l))
+                continue; // blank lines do not end the block
+            if (GetLineIndentation(l) <= indent)
+                break;
+            if (blockIndent < 0)
+                blockIndent = GetLineIndentation(l);
+            partner = GetLineEndPosition(l);
+        }
+        guideColumn = wxMax(0, blockIndent);
+    }
+    else if (brace >= 0)
+    {
+        partner = BraceMatch(brace);
+        if (partner >= 0 && LineFromPosition(brace) != LineFromPosition(partner))
+            guideColumn = wxMin(GetColumn(brace), GetColumn(partner));
+    }
+
+    const bool guides = GetEditorPrefs().GetPrefInt(TAVRIN_PREF_INDENT_GUIDES) != 0;
+    if (partner >= 0 || brace < 0)
+    {
+        BraceHighlight(brace, partner);
+        if (guides)
+            SetHighlightGuide(brace < 0 ? 0 : guideColumn);
+    }
+    else
+    {
+        BraceBadLight(brace);
+        SetHighlightGuide(0);
+    }
+}
+
+void wxTavrin::OnMarginClick(wxStyledTextEvent& event)
+{
+    const int line = LineFromPosition(event.GetPosition());
+    const int margin = event.GetMargin();
+    const wxLongLong now = wxGetLocalTimeMillis();
+
+    const bool isDouble = (now - m_lastMarginClickTime) < 600 && line == m_lastMarginClickLine &&
+                          margin == m_lastMarginClickMargin;
+    m_lastMarginClickTime = now;
+    m_lastMarginClickLine = line;
+    m_lastMarginClickMargin = margin;
+
+    if (isDouble)
+    {
+        wxStyledTextEvent dclick(event);
+        dclick.SetEventType(wxEVT_TAVRIN_MARGINDCLICK);
+        dclick.SetEventObject(this);
+        dclick.SetLine(line);
+        dclick.SetMargin(margin);
+        dclick.StopPropagation(); // the handler offers it to the parent itself
+        if (GetEventHandler()->ProcessEvent(dclick))
+            return;
+    }
+
+    if (GetParent())
+    {
+        wxStyledTextEvent copy(event);
+        copy.StopPropagation();
+        if (GetParent()->GetEventHandler()->ProcessEvent(copy))
+            return;
+    }
+
+    if (margin == 2 && (GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG))
+        ToggleFold(line);
+    else
+        event.Skip();
+}
+
+void wxTavrin::OnMarginDClick(wxStyledTextEvent& event)
+{
+    if (GetParent())
+    {
+        wxStyledTextEvent copy(event);
+        copy.StopPropagation();
+        if (GetParent()->GetEventHandler()->ProcessEvent(copy))
+            return;
+    }
+
+    if (event.GetMargin() == 1 && GetEditorPrefs().IsOk() &&
+        GetEditorPrefs().GetPrefInt(TAVRIN_PREF_BOOKMARK_MARGIN1_DCLICK))
+    {
+        const int line = event.GetLine();
+        if (MarkerGet(line) & 1)
+            MarkerDelete(line, 0);
+        else
+            MarkerAdd(line, 0);
+        return;
+    }
+    event.Skip();
+}
+
+void wxTavrin::OnTavrinStateChanged(wxTavrinEvent& event)
+{
+    if (!CanSendEvents())
+        return;
+    event.Skip(); // containers see it too
+
+    const int changed = event.GetStateChange();
+    if (changed & TAVRIN_MODIFIED)
+        GetTavrinRefData()->SetModified(IsModified());
+
+    wxTavrinOptions& opts = GetOptions();
+    wxMenu* menu = opts.GetEditorPopupMenu();
+    wxMenuBar* menuBar = opts.GetMenuBar();
+    wxToolBar* toolBar = opts.GetToolBar();
+    if (!menu && !menuBar && !toolBar)
+        return;
+
+    const struct
+    {
+        int bit;
+        int id;
+    } items[] = {
+        {TAVRIN_CANSAVE, wxID_SAVE},
+        {TAVRIN_CANCUT, wxID_CUT},
+        {TAVRIN_CANCOPY, wxID_COPY},
+        {TAVRIN_CANCOPY, ID_TAVRIN_COPY_PRIMARY},
+        {TAVRIN_CANCOPY, ID_TAVRIN_COPY_HTML},
+        {TAVRIN_CANPASTE, wxID_PASTE},
+        {TAVRIN_CANPASTE, ID_TAVRIN_PASTE_RECT},
+        {TAVRIN_CANUNDO, wxID_UNDO},
+        {TAVRIN_CANREDO, wxID_REDO},
+        {TAVRIN_CANFIND, ID_TAVRIN_FIND_NEXT},
+        {TAVRIN_CANFIND, ID_TAVRIN_FIND_PREV},
+    };
+    for (size_t n = 0; n < WXSIZEOF(items); n++)
+    {
+        if (changed & items[n].bit)
+            wxTavrinMenuManager::DoEnableItem(items[n].id, HasState(items[n].bit), menu, menuBar,
+                                              toolBar);
+    }
+    if (changed & TAVRIN_CANPASTE)
+        wxTavrinMenuManager::DoEnableItem(ID_TAVRIN_PASTE_NEW, wxClipboardHelper::IsTextAvailable(),
+                                          menu, menuBar, toolBar);
+
+    if (changed & TAVRIN_EDITABLE)
+        UpdateAllItems();
+}
+
+void wxTavrin::OnTavrinSetFocus(wxTavrinEvent& event)
+{
+    if (!CanSendEvents() || m_activating)
+        return;
+    event.Skip();
+
+    UpdateCanDo(false);
+    UpdateAllItems();
+    m_activating = true;
+    IsAlteredOnDisk(true);
+    m_activating = false;
+}
+
+void wxTavrin::OnFindDialog(wxFindDialogEvent& event)
+{
+    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
+    if (!guard.IsInside())
+        HandleFindDialogEvent(event);
+}
+
+// ---- Files (begin) ----
+// Simple stand-ins for the file operations; encoding detection, safe saving
+// and the questions of a full editor replace them.
+
+bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
+                                       const wxFileName& fileName, int WXUNUSED(load_flags),
+                                       wxWindow* WXUNUSED(parent),
+                                       const wxString& WXUNUSED(encoding))
+{
+    wxCHECK_MSG(str, false, wxT("string pointer must be provided"));
+    wxMemoryBuffer buf;
+    char chunk[65536];
+    while (stream.CanRead() && !stream.Eof())
+    {
+        stream.Read(chunk, sizeof(chunk));
+        buf.AppendData(chunk, stream.LastRead());
+        if (stream.LastRead() == 0)
+            break;
+    }
+    *str = wxString::FromUTF8((const char*)buf.GetData(), buf.GetDataLen());
+    if (str->empty() && buf.GetDataLen() > 0)
+        *str = wxString((const char*)buf.GetData(), wxConvISO8859_1, buf.GetDataLen());
+    SetFileName(fileName);
+    return true;
+}
+
+bool wxTavrin::LoadFile(const wxString& fileName, const wxString& WXUNUSED(extensions),
+                        bool query_if_changed, const wxString& encoding)
+{
+    if (query_if_changed &&
+        GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
+        QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL)
+        return false;
+
+    wxFileName fn(fileName);
+    if (fileName.empty() || !fn.FileExists())
+        return false;
+    fn.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
+    GetOptions().SetDefaultFilePath(fn.GetPath());
+
+    wxFileInputStream stream(fn.GetFullPath());
+    if (!stream.IsOk())
+        return false;
+    return LoadInputStream(stream, fn, 0, NULL, encoding);
+}
+
+bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName, int flags,
+                               wxWindow* parent, const wxString& encoding)
+{
+    wxString text;
+    if (!GetTavrinRefData()->LoadFileToString(&text, stream, fileName, flags, parent, encoding))
+        return false;
+
+    ClearAll();
+    SetText(text);
+    int lang = GetEditorLangs().IsOk() ? GetEditorLangs().FindLanguageByFilename(fileName)
+                                       : (int)TAVRIN_LANG_NULL;
+    SetLanguage(lang);
+    UpdateCanDo(true);
+    EmptyUndoBuffer();
+    DiscardEdits();
+    GotoPos(0);
+    ScrollToColumn(0);
+    SendEvent(wxEVT_TAVRIN_STATE_CHANGED, TAVRIN_FILENAME, m_state, GetFilePath());
+    return true;
+}
+
+bool wxTavrin::SaveFile(bool use_dialog, const wxString& WXUNUSED(extensions))
+{
+    wxFileName fn(GetFileName());
+    if (use_dialog || fn.GetFullPath().empty() || !GetFileModificationTime().IsValid())
+        return false;
+
+    wxFile file;
+    if (!file.Create(fn.GetFullPath(), true) || !file.Write(GetText(), wxConvUTF8))
+        return false;
+    file.Close();
+    GetTavrinRefData()->SetFileName(fn);
+    DiscardEdits();
+    UpdateCanDo(true);
+    return true;
+}
+
+bool wxTavrin::NewFile(const wxString& title)
+{
+    if (GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
+        QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL)
+        return false;
+    if (title.empty())
+        return false;
+
+    SetFileModificationTime(wxInvalidDateTime);
+    ClearAll();
+    EmptyUndoBuffer();
+    SetFileName(wxFileName(title), true);
+    SetFileModificationTime(wxInvalidDateTime);
+    UpdateCanDo(true);
+    return true;
+}
+
+bool wxTavrin::Revert()
+{
+    return false;
+}
+
+int wxTavrin::QuerySaveIfModified(bool save_file, int style)
+{
+    if (!IsModified())
+        return wxNO;
+
+    const bool send = GetSendTavrinEvents();
+    SetSendTavrinEvents(false);
+    int answer = wxMessageBox(
+        wxString::Format(
+            _("%s\nHas unsaved changes.\nWould you like to save your file before closing?"),
+            GetFilePath()),
+        _("Unsaved changes"), style | wxICON_QUESTION | wxCENTRE, this);
+    SetSendTavrinEvents(send);
+
+    if (save_file && answer == wxYES && !SaveFile(!GetFileModificationTime().IsValid()))
+        return wxCANCEL;
+    return answer;
+}
+
+bool wxTavrin::IsAlteredOnDisk(bool WXUNUSED(showDialog))
+{
+    return false;
+}
+
+// ---- Files (end) ----
+
+// ---- Commands (begin) ----
+// The basic edit commands; the full command set and text tools extend them.
+
+void wxTavrin::UpdateAllItems()
+{
+    wxTavrinOptions& opts = GetOptions();
+    UpdateItems(opts.GetEditorPopupMenu(), opts.GetMenuBar(), opts.GetToolBar());
+}
+
+void wxTavrin::UpdateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar)
+{
+    if (!menu && !menuBar && !toolBar)
+        return;
+
+    const bool selection = GetSelectionStart() != GetSelectionEnd();
+    const bool editable = !GetReadOnly();
+    wxTavrinMenuManager::DoEnableItem(
+        wxID_SAVE, IsModified() || !GetFileModificationTime().IsValid(), menu, menuBar, toolBar);
+    wxTavrinMenuManager::DoEnableItem(wxID_CUT, selection && editable, menu, menuBar, toolBar);
+    wxTavrinMenuManager::DoEnableItem(wxID_COPY, selection, menu, menuBar, toolBar);
+    wxTavrinMenuManager::DoEnableItem(wxID_PASTE, CanPaste(), menu, menuBar, toolBar);
+    wxTavrinMenuManager::DoEnableItem(wxID_UNDO, CanUndo(), menu, menuBar, toolBar);
+    wxTavrinMenuManager::DoEnableItem(wxID_REDO, CanRedo(), menu, menuBar, toolBar);
+
+    if (GetEditorPrefs().IsOk())
+        GetEditorPrefs().UpdateMenuToolItems(menu, menuBar, toolBar);
+}
+
+bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
+{
+    wxTavrinRecursionGuard guard(m_rGuard_HandleMenuEvent);
+    if (guard.IsInside())
+        return false;
+
+    switch (event.GetId())
+    {
+        case wxID_UNDO:
+            Undo();
+            return true;
+        case wxID_REDO:
+            Redo();
+            return true;
+        case wxID_CUT:
+            Cut();
+            return true;
+        case wxID_COPY:
+            Copy();
+            return true;
+        case wxID_PASTE:
+            Paste();
+            return true;
+        case wxID_CLEAR:
+            Clear();
+            return true;
+        case wxID_SELECTALL:
+            SelectAll();
+            return true;
+        case ID_TAVRIN_PASTE_RECT:
+        {
+            wxString text;
+            if (wxClipboardHelper::GetText(&text, wxClipboardHelper::Clipboard))
+                PasteRectangular(text, -1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& WXUNUSED(event)) {}
+
+wxString wxTavrin::GetAutoCompleteKeyWords(const wxString& WXUNUSED(root))
+{
+    return wxEmptyString;
+}
+
+bool wxTavrin::StartAutoComplete(bool WXUNUSED(onlyOneWord), bool WXUNUSED(add_keywords))
+{
+    return false;
+}
+
+wxString wxTavrin::GetEOLString(int eolMode)
+{
+    switch (eolMode)
+    {
+        case wxSTC_EOL_CRLF:
+            return wxT("\r\n");
+        case wxSTC_EOL_CR:
+            return wxT("\r");
+        case wxSTC_EOL_LF:
+            return wxT("\n");
+    }
+    wxFAIL_MSG(wxT("Invalid EOL mode"));
+    return wxT("\n");
+}
+
+void wxTavrin::PasteRectangular(const wxString& str, int pos)
+{
+    if (pos < 0)
+        pos = GetCurrentPos();
+
+    BeginUndoAction();
+    int line = LineFromPosition(pos);
+    const int column = pos - PositionFromLine(line);
+    const wxString eol(GetEOLString(GetEOLMode()));
+
+    wxStringTokenizer pieces(str, wxT("\r\n"), wxTOKEN_STRTOK);
+    while (pieces.HasMoreTokens())
+    {
+        const wxString piece(pieces.GetNextToken());
+        if (line >= GetLineCount())
+            AppendText(eol);
+        const int start = PositionFromLine(line);
+        const int end = GetLineEndPosition(line);
+        if (end - start < column)
+            InsertText(end, wxString(wxT(' '), column - (end - start)));
+        InsertText(start + column, piece);
+        line++;
+    }
+    EndUndoAction();
+}
+
+// ---- Commands (end) ----

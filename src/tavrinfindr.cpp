@@ -1,0 +1,12 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        src/tavrinfindr.cpp
+// Purpose:     wxTavrinFindReplaceData
+/////////////////////////////////////////////////////////////////////////////
+
+#include <wx/tavrin/tavrinfindr.h>
+
+wxTavrinFindReplaceData& wxTavrinFindReplaceData::GetGlobalFindReplaceData()
+{
+    static wxTavrinFindReplaceData s_data;
+    return s_data;
+}

@@ -1,0 +1,430 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        src/tavrinopts.cpp
+// Purpose:     wxTavrinOptions, the option set handed from window to window
+/////////////////////////////////////////////////////////////////////////////
+
+#include <wx/tavrin/tavrinopts.h>
+#include <wx/tavrin/tavrinfindr.h>
+#include <wx/tavrin/tavrinmenum.h>
+
+#include <wx/confbase.h>
+#include <wx/docview.h>
+#include <wx/filehistory.h>
+#include <wx/menu.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxTavrinOptions, wxObject);
+
+namespace
+{
+
+const char* const s_optionNames[TAVRIN_OPTION__MAX] = {
+    "TAVRIN_OPTION_EDITOR",
+    "TAVRIN_OPTION_SPLITTER",
+    "TAVRIN_OPTION_NOTEBOOK",
+    "TAVRIN_OPTION_FRAME",
+    "TAVRIN_OPTION_CONFIG",
+    "TAVRIN_OPTION_FINDREPLACE",
+    "TAVRIN_OPTION_DEFAULT_FILENAME",
+    "TAVRIN_OPTION_DEFAULT_FILEPATH",
+    "TAVRIN_OPTION_DEFAULT_FILEEXTS",
+    "TAVRIN_OPTION_CFGPATH_BASE",
+    "TAVRIN_OPTION_CFGPATH_PREFS",
+    "TAVRIN_OPTION_CFGPATH_STYLES",
+    "TAVRIN_OPTION_CFGPATH_LANGS",
+    "TAVRIN_OPTION_CFGPATH_FRAME",
+    "TAVRIN_OPTION_CFGPATH_FILEHISTORY",
+    "TAVRIN_OPTION_CFGPATH_FINDREPLACE",
+};
+
+// Configuration paths set by the full constructor, from index 9 on.
+const char* const s_configPaths[] = {
+    "/wxTavrin", "Preferences", "Styles", "Languages", "Frame", "RecentFiles", "FindReplace",
+};
+
+wxString& GlobalDefaultFileName()
+{
+    static wxString s_name(wxT("untitled.txt"));
+    return s_name;
+}
+
+const wxString s_globalDefaultFileExts(
+    wxT("All Files|*.*|UTF8 Text Files|*.*|Unicode Text Files|*.*|OEM Text Files|*.*|"
+        "Text Files (txt text)|*.txt;*.text|C/C++ Files (c cpp cxx)|*.c;*.cpp;*.cxx|"
+        "H Files (h)|*.h|Html Files (htm html)|*.htm;*.html|XML Files (xml)|*.xml|"
+        "Lua Files (lua)|*.lua|Python Files (py)|*.py"));
+
+// Tell the file history to stop using a menu that is about to go away.
+void ForgetMenu(wxFileHistory* fileHistory, wxMenu* menu)
+{
+    if (fileHistory && menu)
+        fileHistory->RemoveMenu(menu);
+}
+
+// Replace a held popup menu, deleting the old one unless it was static.
+void ReplacePopupMenu(wxTavrinOptions_RefData* data, wxMenu*& held, bool& heldStatic, wxMenu* menu,
+                      bool is_static)
+{
+    if (held != menu)
+    {
+        ForgetMenu(data->m_fileHistory, held);
+        if (!heldStatic)
+            delete held;
+    }
+    held = menu;
+    heldStatic = is_static;
+}
+
+template <class T> void ReplaceOwned(T*& held, bool& heldStatic, T* object, bool is_static)
+{
+    if (held != object && !heldStatic)
+        delete held;
+    held = object;
+    heldStatic = is_static;
+}
+
+} // namespace
+
+// ----------------------------------------------------------------------------
+// wxTavrinOptions_RefData
+// ----------------------------------------------------------------------------
+
+wxTavrinOptions_RefData::wxTavrinOptions_RefData()
+    : m_findReplaceData(&wxTavrinFindReplaceData::GetGlobalFindReplaceData()),
+      m_findReplaceData_static(true), m_menuManager(NULL), m_menuManager_static(false),
+      m_fileHistory(NULL), m_fileHistory_static(false), m_menuBar(NULL), m_toolBar(NULL),
+      m_statusBar(NULL), m_editorPopupMenu(NULL), m_splitterPopupMenu(NULL),
+      m_notebookPopupMenu(NULL), m_editorPopupMenu_static(false), m_splitterPopupMenu_static(false),
+      m_notebookPopupMenu_static(false), m_displayPathFormat(wxPATH_NATIVE)
+{
+    for (size_t n = 0; n < TAVRIN_OPTION__MAX; n++)
+    {
+        m_optionNames.Add(wxString::FromAscii(s_optionNames[n]));
+        m_optionValues.Add(wxEmptyString);
+    }
+}
+
+wxTavrinOptions_RefData::~wxTavrinOptions_RefData()
+{
+    if (!m_findReplaceData_static)
+        delete m_findReplaceData;
+    if (!m_menuManager_static)
+        delete m_menuManager;
+
+    // The popup menus go before the file history, which may still list them.
+    wxMenu** menus[3] = {&m_editorPopupMenu, &m_splitterPopupMenu, &m_notebookPopupMenu};
+    bool statics[3] = {m_editorPopupMenu_static, m_splitterPopupMenu_static,
+                       m_notebookPopupMenu_static};
+    for (int n = 0; n < 3; n++)
+    {
+        ForgetMenu(m_fileHistory, *menus[n]);
+        if (!statics[n])
+            delete *menus[n];
+        *menus[n] = NULL;
+    }
+
+    if (!m_fileHistory_static)
+        delete m_fileHistory;
+}
+
+// ----------------------------------------------------------------------------
+// wxTavrinOptions
+// ----------------------------------------------------------------------------
+
+wxTavrinOptions::wxTavrinOptions() : wxObject()
+{
+    m_refData = new wxTavrinOptions_RefData;
+}
+
+wxTavrinOptions::wxTavrinOptions(long editor_opt, long splitter_opt, long notebook_opt,
+                                 long frame_opt, long config_opt, const wxString& defaultFileName,
+                                 const wxString& defaultFilePath, const wxString& defaultFileExts)
+    : wxObject()
+{
+    m_refData = new wxTavrinOptions_RefData;
+
+    SetOptionInt(TAVRIN_OPTION_EDITOR, (int)editor_opt);
+    SetOptionInt(TAVRIN_OPTION_SPLITTER, (int)splitter_opt);
+    SetOptionInt(TAVRIN_OPTION_NOTEBOOK, (int)notebook_opt);
+    SetOptionInt(TAVRIN_OPTION_FRAME, (int)frame_opt);
+    SetOptionInt(TAVRIN_OPTION_CONFIG, (int)config_opt);
+    SetOptionInt(TAVRIN_OPTION_FINDREPLACE, 0);
+    SetOption(TAVRIN_OPTION_DEFAULT_FILENAME, defaultFileName);
+    SetOption(TAVRIN_OPTION_DEFAULT_FILEPATH, defaultFilePath);
+    SetOption(TAVRIN_OPTION_DEFAULT_FILEEXTS, defaultFileExts);
+    for (size_t n = 0; n < WXSIZEOF(s_configPaths); n++)
+        SetOption(TAVRIN_OPTION_CFGPATH_BASE + n, wxString::FromAscii(s_configPaths[n]));
+
+    SetUseGlobalPrefsStylesLangs();
+    SetFindReplaceData(&wxTavrinFindReplaceData::GetGlobalFindReplaceData(), true);
+    SetMenuManager(new wxTavrinMenuManager(), false);
+}
+
+size_t wxTavrinOptions::GetOptionCount() const
+{
+    return GetData()->m_optionValues.GetCount();
+}
+
+wxString wxTavrinOptions::GetOptionName(size_t index) const
+{
+    wxCHECK_MSG(index < GetOptionCount(), wxEmptyString, wxT("Invalid option index"));
+    return GetData()->m_optionNames[index];
+}
+
+wxString wxTavrinOptions::GetOption(size_t index) const
+{
+    wxCHECK_MSG(index < GetOptionCount(), wxEmptyString, wxT("Invalid option index"));
+    return GetData()->m_optionValues[index];
+}
+
+int wxTavrinOptions::GetOptionInt(size_t index) const
+{
+    long value = 0;
+    if (!GetOption(index).ToLong(&value, 10))
+        return 0;
+    return (int)value;
+}
+
+void wxTavrinOptions::SetOption(size_t index, const wxString& value)
+{
+    wxCHECK_RET(index < GetOptionCount(), wxT("Invalid option index"));
+    GetData()->m_optionValues[index] = value;
+}
+
+void wxTavrinOptions::SetOptionInt(size_t index, int value)
+{
+    SetOption(index, wxString::Format(wxT("%d"), value));
+}
+
+wxString wxTavrinOptions::GetGlobalDefaultFileName()
+{
+    return GlobalDefaultFileName();
+}
+
+void wxTavrinOptions::SetGlobalDefaultFileName(const wxString& fileName)
+{
+    GlobalDefaultFileName() = fileName;
+}
+
+wxString wxTavrinOptions::GetGlobalDefaultFileExtensions()
+{
+    return s_globalDefaultFileExts;
+}
+
+wxTavrinPrefs& wxTavrinOptions::GetEditorPrefs() const
+{
+    return GetData()->m_prefs;
+}
+
+wxTavrinStyles& wxTavrinOptions::GetEditorStyles() const
+{
+    return GetData()->m_styles;
+}
+
+wxTavrinLangs& wxTavrinOptions::GetEditorLangs() const
+{
+    return GetData()->m_langs;
+}
+
+void wxTavrinOptions::SetUseGlobalPrefsStylesLangs()
+{
+    GetData()->m_prefs = wxTavrinPrefs::GetGlobalEditorPrefs();
+    GetData()->m_styles = wxTavrinStyles::GetGlobalEditorStyles();
+    GetData()->m_langs = wxTavrinLangs::GetGlobalEditorLangs();
+}
+
+wxTavrinFindReplaceData* wxTavrinOptions::GetFindReplaceData() const
+{
+    return GetData()->m_findReplaceData;
+}
+
+void wxTavrinOptions::SetFindReplaceData(wxTavrinFindReplaceData* data, bool is_static)
+{
+    ReplaceOwned(GetData()->m_findReplaceData, GetData()->m_findReplaceData_static, data,
+                 is_static);
+}
+
+wxTavrinMenuManager* wxTavrinOptions::GetMenuManager() const
+{
+    return GetData()->m_menuManager;
+}
+
+void wxTavrinOptions::SetMenuManager(wxTavrinMenuManager* manager, bool is_static)
+{
+    ReplaceOwned(GetData()->m_menuManager, GetData()->m_menuManager_static, manager, is_static);
+}
+
+wxFileHistory* wxTavrinOptions::GetFileHistory() const
+{
+    return GetData()->m_fileHistory;
+}
+
+void wxTavrinOptions::SetFileHistory(wxFileHistory* fileHistory, bool is_static)
+{
+    ReplaceOwned(GetData()->m_fileHistory, GetData()->m_fileHistory_static, fileHistory, is_static);
+}
+
+wxMenu* wxTavrinOptions::GetEditorPopupMenu() const
+{
+    return GetData()->m_editorPopupMenu;
+}
+
+void wxTavrinOptions::SetEditorPopupMenu(wxMenu* menu, bool is_static)
+{
+    ReplacePopupMenu(GetData(), GetData()->m_editorPopupMenu, GetData()->m_editorPopupMenu_static,
+                     menu, is_static);
+}
+
+wxMenu* wxTavrinOptions::GetSplitterPopupMenu() const
+{
+    return GetData()->m_splitterPopupMenu;
+}
+
+void wxTavrinOptions::SetSplitterPopupMenu(wxMenu* menu, bool is_static)
+{
+    ReplacePopupMenu(GetData(), GetData()->m_splitterPopupMenu,
+                     GetData()->m_splitterPopupMenu_static, menu, is_static);
+}
+
+wxMenu* wxTavrinOptions::GetNotebookPopupMenu() const
+{
+    return GetData()->m_notebookPopupMenu;
+}
+
+void wxTavrinOptions::SetNotebookPopupMenu(wxMenu* menu, bool is_static)
+{
+    ReplacePopupMenu(GetData(), GetData()->m_notebookPopupMenu,
+                     GetData()->m_notebookPopupMenu_static, menu, is_static);
+}
+
+wxMenuBar* wxTavrinOptions::GetMenuBar() const
+{
+    return GetData()->m_menuBar;
+}
+
+void wxTavrinOptions::SetMenuBar(wxMenuBar* menuBar)
+{
+    wxTavrinOptions_RefData* data = GetData();
+    if (data->m_menuBar && data->m_menuBar != menuBar && data->m_fileHistory)
+    {
+        for (size_t n = 0; n < data->m_menuBar->GetMenuCount(); n++)
+            ForgetMenu(data->m_fileHistory, data->m_menuBar->GetMenu(n));
+    }
+    data->m_menuBar = menuBar;
+}
+
+wxToolBar* wxTavrinOptions::GetToolBar() const
+{
+    return GetData()->m_toolBar;
+}
+
+void wxTavrinOptions::SetToolBar(wxToolBar* toolBar)
+{
+    GetData()->m_toolBar = toolBar;
+}
+
+wxStatusBar* wxTavrinOptions::GetStatusBar() const
+{
+    return GetData()->m_statusBar;
+}
+
+void wxTavrinOptions::SetStatusBar(wxStatusBar* statusBar)
+{
+    GetData()->m_statusBar = statusBar;
+}
+
+wxPathFormat wxTavrinOptions::GetDisplayPathFormat() const
+{
+    return GetData()->m_displayPathFormat;
+}
+
+void wxTavrinOptions::SetDisplayPathFormat(wxPathFormat format)
+{
+    GetData()->m_displayPathFormat = format;
+}
+
+wxClientDataContainer* wxTavrinOptions::GetClientDataContainer() const
+{
+    return GetData();
+}
+
+// ----------------------------------------------------------------------------
+// Configuration
+// ----------------------------------------------------------------------------
+
+wxString wxTavrinOptions::FixConfigPath(const wxString& path, bool add_sep)
+{
+    if (add_sep)
+        return path.EndsWith(wxT("/")) ? path : path + wxT("/");
+    wxString fixed(path);
+    if (fixed.EndsWith(wxT("/")))
+        fixed.RemoveLast();
+    return fixed;
+}
+
+wxString wxTavrinOptions::GetConfigPath(size_t index) const
+{
+    wxString value(GetOption(index));
+    if (!value.empty() && value[0] == wxT('/'))
+        return value;
+    return FixConfigPath(GetOption(TAVRIN_OPTION_CFGPATH_BASE), true) + value;
+}
+
+bool wxTavrinOptions::LoadConfig(wxConfigBase& config)
+{
+    if (HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_PREFS) && GetEditorPrefs().IsOk())
+        GetEditorPrefs().LoadConfig(config, GetConfigPath(TAVRIN_OPTION_CFGPATH_PREFS));
+    if (HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_STYLES) && GetEditorStyles().IsOk())
+        GetEditorStyles().LoadConfig(config, GetConfigPath(TAVRIN_OPTION_CFGPATH_STYLES));
+    if (HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_LANGS) && GetEditorLangs().IsOk())
+        GetEditorLangs().LoadConfig(config, GetConfigPath(TAVRIN_OPTION_CFGPATH_LANGS));
+    return true;
+}
+
+bool wxTavrinOptions::SaveConfig(wxConfigBase& config)
+{
+    if (HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_PREFS) && GetEditorPrefs().IsOk())
+        GetEditorPrefs().SaveConfig(config, GetConfigPath(TAVRIN_OPTION_CFGPATH_PREFS), 0);
+    if (HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_STYLES) && GetEditorStyles().IsOk())
+        GetEditorStyles().SaveConfig(config, GetConfigPath(TAVRIN_OPTION_CFGPATH_STYLES), 0);
+    if (HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_LANGS) && GetEditorLangs().IsOk())
+        GetEditorLangs().SaveConfig(config, GetConfigPath(TAVRIN_OPTION_CFGPATH_LANGS), 0);
+
+    if (GetEditorPrefs().IsOk() || GetEditorStyles().IsOk() || GetEditorLangs().IsOk())
+        return config.Flush();
+    return true;
+}
+
+bool wxTavrinOptions::LoadFileConfig(wxConfigBase& config)
+{
+    wxFileHistory* fileHistory = GetFileHistory();
+    if (!fileHistory)
+        return false;
+
+    const wxString oldPath(config.GetPath());
+    const wxString path(FixConfigPath(GetConfigPath(TAVRIN_OPTION_CFGPATH_FILEHISTORY), false));
+
+    wxString lastDir;
+    if (config.Read(path + wxT("/LastDir"), &lastDir) && wxDirExists(lastDir))
+        SetDefaultFilePath(lastDir);
+
+    config.SetPath(path);
+    fileHistory->Load(config);
+    config.SetPath(oldPath);
+    return true;
+}
+
+bool wxTavrinOptions::SaveFileConfig(wxConfigBase& config)
+{
+    wxFileHistory* fileHistory = GetFileHistory();
+    if (!fileHistory)
+        return false;
+
+    const wxString oldPath(config.GetPath());
+    const wxString path(FixConfigPath(GetConfigPath(TAVRIN_OPTION_CFGPATH_FILEHISTORY), false));
+
+    config.Write(path + wxT("/LastDir"), GetDefaultFilePath());
+    config.SetPath(path);
+    fileHistory->Save(config);
+    config.SetPath(oldPath);
+    return true;
+}

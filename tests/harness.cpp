@@ -1,0 +1,299 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        tests/harness.cpp
+// Purpose:     The shared test harness and the test main
+/////////////////////////////////////////////////////////////////////////////
+
+#include "harness.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+
+#include <cstdlib>
+
+#include "harness_app.h"
+
+// ----------------------------------------------------------------------------
+// Dialog scripting
+// ----------------------------------------------------------------------------
+
+TavrinTestingModalHook::TavrinTestingModalHook(const char* file, int line, const char* func)
+    : wxTestingModalHook(file, line, func), m_where(file), m_atLine(line)
+{
+}
+
+TavrinTestingModalHook::~TavrinTestingModalHook() {}
+
+int TavrinTestingModalHook::Enter(wxDialog* dlg)
+{
+    // Never let a dialog block the run: a failed expectation cancels it.
+    int ret = wxTestingModalHook::Enter(dlg);
+    return ret == wxID_NONE ? wxID_CANCEL : ret;
+}
+
+void TavrinTestingModalHook::ReportFailure(const wxString& msg)
+{
+    ADD_FAILURE_AT(m_where ? m_where : __FILE__, m_atLine) << msg.utf8_string();
+}
+
+namespace
+{
+// Reaches protected members of the standard dialogs, which keep the answer
+// in members that are only filled when the real dialog is closed.
+struct NumberEntryAccess : wxNumberEntryDialog
+{
+    static void Set(wxNumberEntryDialog* dlg, long value)
+    {
+        static_cast<NumberEntryAccess*>(dlg)->m_value = value;
+    }
+};
+
+struct SingleChoiceAccess : wxSingleChoiceDialog
+{
+    static void Set(wxSingleChoiceDialog* dlg, int index)
+    {
+        SingleChoiceAccess* d = static_cast<SingleChoiceAccess*>(dlg);
+        d->SetSelection(index);
+        d->m_selection = index;
+        d->m_stringSelection = d->m_listbox->GetString(index);
+    }
+};
+} // namespace
+
+int wxExpectModal<wxNumberEntryDialog>::OnInvoked(wxNumberEntryDialog* dlg) const
+{
+    if (m_id == wxID_OK)
+        NumberEntryAccess::Set(dlg, m_value);
+    return m_id;
+}
+
+int wxExpectModal<wxSingleChoiceDialog>::OnInvoked(wxSingleChoiceDialog* dlg) const
+{
+    if (m_id == wxID_OK)
+        SingleChoiceAccess::Set(dlg, m_index);
+    return m_id;
+}
+
+namespace tavrin
+{
+namespace test
+{
+
+namespace
+{
+int ToDialogId(int answer)
+{
+    switch (answer)
+    {
+        case wxYES:
+            return wxID_YES;
+        case wxNO:
+            return wxID_NO;
+        case wxCANCEL:
+            return wxID_CANCEL;
+        case wxOK:
+            return wxID_OK;
+    }
+    return answer;
+}
+} // namespace
+
+ExpectMessage::ExpectMessage(const wxString& msg, int answer, const wxString& caption)
+    : m_msg(msg), m_answer(answer), m_caption(caption)
+{
+}
+
+int ExpectMessage::OnInvoked(wxMessageDialog* dlg) const
+{
+    EXPECT_NE(dlg->GetMessage().Find(m_msg), wxNOT_FOUND)
+        << "message box \"" << dlg->GetMessage().utf8_string() << "\" lacks \""
+        << m_msg.utf8_string() << "\"";
+    if (!m_caption.empty())
+    {
+        EXPECT_EQ(dlg->GetTitle().utf8_string(), m_caption.utf8_string());
+    }
+    return ToDialogId(m_answer);
+}
+
+wxString ExpectMessage::GetDefaultDescription() const
+{
+    return wxT("message box containing \"") + m_msg + wxT("\"");
+}
+
+void ProcessEvents()
+{
+    for (int n = 0; n < 3; n++)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+wxFrame* GetTestFrame()
+{
+    return harness::GetTestFrame();
+}
+
+// ----------------------------------------------------------------------------
+// Assertions
+// ----------------------------------------------------------------------------
+
+static AssertExpectation* s_assertExpectation = NULL;
+
+AssertExpectation::AssertExpectation(const char* msg, const char* file, int line)
+    : m_msg(msg), m_file(file), m_line(line), m_count(0), m_previous(s_assertExpectation)
+{
+    s_assertExpectation = this;
+}
+
+AssertExpectation::~AssertExpectation()
+{
+    s_assertExpectation = m_previous;
+    if (m_count == 0)
+        ADD_FAILURE_AT(m_file, m_line) << "expected assertion \"" << m_msg << "\" was not raised";
+}
+
+bool AssertExpectation::Matches(const wxString& msg)
+{
+    if (msg.utf8_string().find(m_msg) == std::string::npos)
+        return false;
+    m_count++;
+    return true;
+}
+
+namespace harness
+{
+void OnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+              const wxString& msg)
+{
+    if (s_assertExpectation && s_assertExpectation->Matches(msg))
+        return;
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+        << "unexpected wx assertion in " << func.utf8_string() << ": " << cond.utf8_string()
+        << (msg.empty() ? "" : " - ") << msg.utf8_string();
+}
+} // namespace harness
+
+// ----------------------------------------------------------------------------
+// Temporary files
+// ----------------------------------------------------------------------------
+
+TempDir::TempDir()
+{
+    wxString base(wxFileName::GetTempDir() + wxFILE_SEP_PATH + wxT("tavrin-test-XXXXXX"));
+    wxCharBuffer buf(base.fn_str());
+    if (mkdtemp(buf.data()))
+        m_path = wxString(buf.data(), *wxConvFileName);
+    EXPECT_FALSE(m_path.empty()) << "cannot create a temporary folder";
+}
+
+TempDir::~TempDir()
+{
+    if (!m_path.empty())
+        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+}
+
+wxString TempDir::File(const wxString& name) const
+{
+    return m_path + wxFILE_SEP_PATH + name;
+}
+
+wxString TempDir::Write(const wxString& name, const std::string& bytes) const
+{
+    const wxString path(File(name));
+    wxFFile file(path, wxT("wb"));
+    EXPECT_TRUE(file.IsOpened()) << path.utf8_string();
+    if (!bytes.empty())
+    {
+        EXPECT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
+    }
+    return path;
+}
+
+std::string ReadFileBytes(const wxString& path)
+{
+    wxFFile file(path, wxT("rb"));
+    if (!file.IsOpened())
+        return std::string();
+    std::string bytes;
+    char buf[65536];
+    size_t n;
+    while ((n = file.Read(buf, sizeof(buf))) > 0)
+        bytes.append(buf, n);
+    return bytes;
+}
+
+TempConfig::TempConfig()
+{
+    m_filePath = m_dir.File(wxT("test.ini"));
+    m_config = new wxFileConfig(wxT("OrbekTest"), wxT("wxWidgets"), m_filePath, wxEmptyString,
+                                wxCONFIG_USE_LOCAL_FILE);
+    m_previous = wxConfigBase::Set(m_config);
+}
+
+TempConfig::~TempConfig()
+{
+    wxConfigBase* current = wxConfigBase::Set(m_previous);
+    EXPECT_EQ(current, m_config) << "the global configuration was replaced during the test";
+    delete current;
+}
+
+void TempConfig::Flush()
+{
+    m_config->Flush();
+}
+
+// ----------------------------------------------------------------------------
+// EventCounter
+// ----------------------------------------------------------------------------
+
+EventCounter::EventCounter(wxWindow* win, wxEventType type)
+    : m_win(win), m_type(type), m_count(0), m_lastInt(0), m_lastExtraLong(0)
+{
+    m_win->Bind(wxEventTypeTag<wxEvent>(m_type), &EventCounter::OnEvent, this);
+}
+
+EventCounter::~EventCounter()
+{
+    m_win->Unbind(wxEventTypeTag<wxEvent>(m_type), &EventCounter::OnEvent, this);
+}
+
+void EventCounter::OnEvent(wxEvent& event)
+{
+    m_count++;
+    if (wxCommandEvent* cmd = dynamic_cast<wxCommandEvent*>(&event))
+    {
+        m_lastInt = cmd->GetInt();
+        m_lastExtraLong = cmd->GetExtraLong();
+        m_lastString = cmd->GetString();
+    }
+    event.Skip();
+}
+
+} // namespace test
+} // namespace tavrin
+
+// ----------------------------------------------------------------------------
+// The test main
+// ----------------------------------------------------------------------------
+
+// A test executable may replace this with an application class of its own.
+__attribute__((weak)) wxApp* TavrinCreateTestApp()
+{
+    return new tavrin::test::harness::TestApp<wxApp>;
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Keep the toolkit's own start-up quiet and independent of the session.
+    setenv("NO_AT_BRIDGE", "1", 0);
+    setenv("GTK_A11Y", "none", 0);
+
+    wxApp::SetInstance(TavrinCreateTestApp());
+    char* wxargv[] = {argv[0], NULL};
+    int wxargc = 1;
+    return wxEntry(wxargc, wxargv);
+}

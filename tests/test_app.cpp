@@ -1,0 +1,261 @@
+// Tests of wxTavrinApp: the command line, the configuration store and its
+// questions, and which of the named files are opened.
+
+#include "harness.h"
+#include "harness_app.h"
+
+#include "wxtavrin.h"
+
+#include <wx/tavrin/tavrinmenum.h>
+
+#include <wx/fileconf.h>
+
+using namespace tavrin::test;
+
+namespace
+{
+
+// The test run's application is Orbek's own, so its command line and frames
+// can be driven directly.
+class OrbekTestApp : public harness::TestApp<wxTavrinApp>
+{
+public:
+    void Reset()
+    {
+        m_options = CreateDefaultOptions();
+        m_fileNames.Clear();
+        m_recurse = false;
+        m_language = wxLANGUAGE_DEFAULT;
+        m_frame = NULL;
+    }
+};
+
+OrbekTestApp& App()
+{
+    return *static_cast<OrbekTestApp*>(wxTheApp);
+}
+
+// Parse a command line as the framework does at start-up.
+bool ParseCommandLine(const std::vector<wxString>& args)
+{
+    std::vector<wxString> all(1, wxT("orbek"));
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<wxChar*> argv;
+    std::vector<std::wstring> store(all.begin(), all.end());
+    for (std::wstring& s : store)
+        argv.push_back(&s[0]);
+    argv.push_back(NULL);
+
+    wxCmdLineParser parser((int)all.size(), argv.data());
+    App().OnInitCmdLine(parser);
+    if (parser.Parse(false) != 0)
+        return false;
+    return App().OnCmdLineParsed(parser);
+}
+
+class AppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        App().Reset();
+        m_previousConfig = wxConfigBase::Set(NULL);
+    }
+    void TearDown() override
+    {
+        delete wxConfigBase::Set(m_previousConfig);
+        if (App().GetMainFrame())
+            App().GetMainFrame()->Destroy();
+        ProcessEvents();
+    }
+
+    wxTavrinFrame* OpenFrame(wxArrayString& failed)
+    {
+        wxTavrinFrame* frame = App().CreateMainFrame();
+        EXPECT_TRUE(frame != NULL);
+        m_frames.push_back(frame);
+        App().OpenFiles(frame, failed);
+        return frame;
+    }
+    ~AppTest() override
+    {
+        for (wxTavrinFrame* frame : m_frames)
+            frame->Destroy();
+        ProcessEvents();
+    }
+
+    TempDir m_dir;
+    wxConfigBase* m_previousConfig;
+    std::vector<wxTavrinFrame*> m_frames;
+};
+
+} // namespace
+
+wxApp* TavrinCreateTestApp()
+{
+    return new OrbekTestApp;
+}
+
+TEST_F(AppTest, NewConfigFileAnsweredYesIsWrittenOnExit)
+{
+    const wxString ini(m_dir.File(wxT("new.ini")));
+    bool ok = false;
+    wxTEST_DIALOG(ok = ParseCommandLine({wxT("-c"), ini}),
+                  ExpectMessage(wxT("Config file '") + ini +
+                                    wxT("' does not exist.\nWould you like to create a new one?"),
+                                wxYES, wxT("Invalid config file")));
+    ASSERT_TRUE(ok);
+    wxConfigBase* config = wxConfigBase::Get(false);
+    ASSERT_TRUE(config != NULL);
+    EXPECT_EQ(config->GetAppName(), wxT("Orbek"));
+    EXPECT_TRUE(App().GetOptions().GetMenuManager()->HasMenuItemBits(TAVRIN_MENU_PREFS_MENU,
+                                                                     TAVRIN_MENU_PREFS_SAVE));
+
+    config->Write(wxT("/check"), 1L);
+    delete wxConfigBase::Set(NULL); // what the program does on exit
+    EXPECT_TRUE(wxFileExists(ini));
+}
+
+TEST_F(AppTest, NewConfigFileAnsweredCancelEndsStartup)
+{
+    const wxString ini(m_dir.File(wxT("new.ini")));
+    bool ok = true;
+    wxTEST_DIALOG(ok = ParseCommandLine({wxT("--config=") + ini}),
+                  wxExpectModal<wxMessageDialog>(wxCANCEL));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(wxConfigBase::Get(false) == NULL);
+}
+
+TEST_F(AppTest, NewConfigFileAnsweredNoRunsWithoutSaving)
+{
+    const wxString ini(m_dir.File(wxT("new.ini")));
+    bool ok = false;
+    wxTEST_DIALOG(ok = ParseCommandLine({wxT("-c"), ini}), wxExpectModal<wxMessageDialog>(wxNO));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(wxConfigBase::Get(false) == NULL);
+    EXPECT_FALSE(App().GetOptions().GetMenuManager()->HasMenuItemBits(TAVRIN_MENU_PREFS_MENU,
+                                                                      TAVRIN_MENU_PREFS_SAVE));
+    EXPECT_FALSE(wxFileExists(ini));
+}
+
+TEST_F(AppTest, InvalidConfigName)
+{
+    const wxString wild(m_dir.File(wxT("*.ini")));
+    bool ok = true;
+    wxTEST_DIALOG(ok = ParseCommandLine({wxT("-c"), wild}),
+                  ExpectMessage(wxT("has an invalid name.\nContinue without using a config file?"),
+                                wxNO, wxT("Invalid config file name")));
+    EXPECT_FALSE(ok) << "No ends the program";
+
+    App().Reset();
+    wxTEST_DIALOG(ok = ParseCommandLine({wxT("-c"), wild}), wxExpectModal<wxMessageDialog>(wxYES));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(wxConfigBase::Get(false) == NULL);
+}
+
+TEST_F(AppTest, ExistingConfigIsUsedWithoutQuestion)
+{
+    const wxString ini(m_dir.Write(wxT("old.ini"), "[wxTavrin]\n"));
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini}));
+    EXPECT_TRUE(wxConfigBase::Get(false) != NULL);
+}
+
+TEST_F(AppTest, SwitchesAndModes)
+{
+    const wxString ini(m_dir.Write(wxT("c.ini"), ""));
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini, wxT("-r"), wxT("a.txt"), wxT("b.txt")}));
+    EXPECT_TRUE(App().GetRecurse());
+    EXPECT_EQ(App().GetFileNames().GetCount(), 2u);
+    EXPECT_TRUE(App().GetOptions().HasOptionBit(TAVRIN_OPTION_FRAME, TAVRIN_FRAME_NOTEBOOK));
+    EXPECT_TRUE(App().GetOptions().HasOptionBit(TAVRIN_OPTION_FRAME, TAVRIN_FRAME_SIDEBAR));
+
+    App().Reset();
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini, wxT("--single")}));
+    EXPECT_FALSE(App().GetOptions().HasOptionBit(TAVRIN_OPTION_FRAME, TAVRIN_FRAME_NOTEBOOK));
+    EXPECT_TRUE(App().GetOptions().HasOptionBit(TAVRIN_OPTION_FRAME, TAVRIN_FRAME_SPLITTER));
+
+    // An unknown language leaves the default.
+    App().Reset();
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini, wxT("--lang=xx-nowhere")}));
+    EXPECT_EQ(App().GetLanguage(), wxLANGUAGE_DEFAULT);
+
+    // A command line that does not parse.
+    App().Reset();
+    EXPECT_FALSE(ParseCommandLine({wxT("--no-such-switch")}));
+}
+
+TEST_F(AppTest, FirstFileLoadsOthersAreNotOpenedInSingleMode)
+{
+    const wxString a(m_dir.Write(wxT("a.txt"), "first file\n"));
+    const wxString b(m_dir.Write(wxT("b.txt"), "second\n"));
+    const wxString ini(m_dir.Write(wxT("c.ini"), ""));
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini, wxT("-1"), a, b, m_dir.File(wxT("c.txt"))}));
+
+    wxArrayString failed;
+    wxTavrinFrame* frame = OpenFrame(failed);
+    EXPECT_TRUE(failed.IsEmpty()) << "the others are neither opened nor reported";
+    EXPECT_EQ(frame->GetEditor()->GetText(), wxT("first file\n"));
+    EXPECT_EQ(frame->GetEditor()->GetFileName().GetFullPath(), a);
+}
+
+TEST_F(AppTest, FoldersSkippedWildcardsReportedMissingFileIsNew)
+{
+    const wxString ini(m_dir.Write(wxT("c.ini"), ""));
+    const wxString missing(m_dir.File(wxT("new-file.txt")));
+    ASSERT_TRUE(
+        ParseCommandLine({wxT("-c"), ini, m_dir.GetPath(), m_dir.File(wxT("*.txt")), missing}));
+
+    wxArrayString failed;
+    wxTavrinFrame* frame = OpenFrame(failed);
+    ASSERT_EQ(failed.GetCount(), 1u);
+    EXPECT_EQ(failed[0], m_dir.File(wxT("*.txt")));
+
+    wxTavrin* editor = frame->GetEditor();
+    EXPECT_EQ(editor->GetFileName().GetFullPath(), missing);
+    EXPECT_TRUE(editor->GetText().empty());
+    EXPECT_FALSE(wxFileExists(missing)) << "nothing is written before the user saves";
+}
+
+TEST_F(AppTest, RecursiveCollectionStopsAtTheLimit)
+{
+    wxFileName::Mkdir(m_dir.File(wxT("sub")));
+    m_dir.Write(wxT("one.txt"), "1");
+    m_dir.Write(wxT("sub") + wxString(wxFILE_SEP_PATH) + wxT("two.txt"), "2");
+    m_dir.Write(wxT("sub") + wxString(wxFILE_SEP_PATH) + wxT("three.txt"), "3");
+    m_dir.Write(wxT("other.log"), "4");
+    const wxString ini(m_dir.Write(wxT("c.ini"), ""));
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini, wxT("-r"), m_dir.File(wxT("*.txt"))}));
+
+    App().CollectRecursiveFiles(10, NULL);
+    EXPECT_EQ(App().GetFileNames().GetCount(), 3u) << "every .txt below the folder";
+
+    App().Reset();
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini, wxT("-r"), m_dir.File(wxT("*.txt"))}));
+    wxTEST_DIALOG(App().CollectRecursiveFiles(2, NULL),
+                  ExpectMessage(wxT("Opening 2 files, unable to open any more."), wxOK,
+                                wxT("Maximum number of files")));
+    EXPECT_EQ(App().GetFileNames().GetCount(), 2u);
+}
+
+TEST_F(AppTest, FrameHasTitleEditorAndHelpMenu)
+{
+    const wxString ini(m_dir.Write(wxT("c.ini"), ""));
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini}));
+    wxArrayString failed;
+    wxTavrinFrame* frame = OpenFrame(failed);
+    EXPECT_TRUE(frame->GetTitle().StartsWith(wxT("Orbek")));
+    ASSERT_TRUE(frame->GetEditor() != NULL);
+
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    ASSERT_TRUE(menuBar != NULL);
+    const int help = menuBar->FindMenu(wxGetStockLabel(wxID_HELP, wxSTOCK_NOFLAGS));
+    ASSERT_NE(help, wxNOT_FOUND);
+    wxMenu* menu = menuBar->GetMenu(help);
+    const int ids[] = {wxID_HELP,      ID_APP_PROGRAMMING_HELP, ID_APP_COMMANDLINE_USAGE,
+                       wxID_SEPARATOR, ID_APP_TEST_SHELL,       wxID_SEPARATOR,
+                       wxID_ABOUT};
+    ASSERT_EQ(menu->GetMenuItemCount(), WXSIZEOF(ids));
+    for (size_t n = 0; n < WXSIZEOF(ids); n++)
+        EXPECT_EQ(menu->FindItemByPosition(n)->GetId(), ids[n]) << n;
+    EXPECT_EQ(menu->FindItem(wxID_HELP)->GetHelp(), wxT("Show help on using Orbek"));
+}

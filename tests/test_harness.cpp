@@ -1,0 +1,90 @@
+// Checks that the harness turns unexpected dialogs and assertions into test
+// failures instead of blocking or passing silently.
+
+#include "harness.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <wx/filename.h>
+
+using namespace tavrin::test;
+
+TEST(Harness, UnexpectedDialogFailsWithoutBlocking)
+{
+    EXPECT_NONFATAL_FAILURE(wxMessageBox(wxT("Surprise"), wxT("Caption"), wxOK),
+                            "unexpected dialog: Surprise");
+}
+
+TEST(Harness, WrongOrMissingDialogFails)
+{
+    EXPECT_NONFATAL_FAILURE(wxTEST_DIALOG(wxMessageBox(wxT("Text"), wxT("Caption"), wxOK),
+                                          ExpectMessage(wxT("Other text"), wxOK)),
+                            "lacks");
+    EXPECT_NONFATAL_FAILURE(wxTEST_DIALOG((void)0, wxExpectModal<wxMessageDialog>(wxOK)),
+                            "was not shown");
+}
+
+TEST(Harness, ScriptedAnswersReachTheCaller)
+{
+    int answer = 0;
+    wxTEST_DIALOG(answer = wxMessageBox(wxT("Go?"), wxT("Q"), wxYES_NO),
+                  ExpectMessage(wxT("Go?"), wxNO, wxT("Q")));
+    EXPECT_EQ(answer, wxNO);
+
+    wxString text;
+    wxTEST_DIALOG(text = wxGetTextFromUser(wxT("Name"), wxT("Caption"), wxT("old")),
+                  wxExpectModal<wxTextEntryDialog>(wxT("new")));
+    EXPECT_EQ(text, wxT("new"));
+
+    long number = 0;
+    wxTEST_DIALOG(number = wxGetNumberFromUser(wxT("N"), wxEmptyString, wxT("C"), 5, 0, 10),
+                  wxExpectModal<wxNumberEntryDialog>(7));
+    EXPECT_EQ(number, 7);
+
+    wxArrayString choices;
+    choices.Add(wxT("a"));
+    choices.Add(wxT("b"));
+    int index = -1;
+    wxTEST_DIALOG(index = wxGetSingleChoiceIndex(wxT("Pick"), wxT("C"), choices),
+                  wxExpectModal<wxSingleChoiceDialog>(1));
+    EXPECT_EQ(index, 1);
+    wxString chosen;
+    wxTEST_DIALOG(chosen = wxGetSingleChoice(wxT("Pick"), wxT("C"), choices),
+                  wxExpectModal<wxSingleChoiceDialog>(1));
+    EXPECT_EQ(chosen, wxT("b"));
+}
+
+TEST(Harness, Assertions)
+{
+    EXPECT_NONFATAL_FAILURE(wxFAIL_MSG(wxT("boom")), "unexpected wx assertion");
+    TAVRIN_EXPECT_ASSERT("boom", wxFAIL_MSG(wxT("a boom here")));
+    EXPECT_NONFATAL_FAILURE(TAVRIN_EXPECT_ASSERT("boom", (void)0), "was not raised");
+}
+
+TEST(Harness, TempFilesAndConfig)
+{
+    wxString path;
+    {
+        TempDir dir;
+        path = dir.GetPath();
+        const wxString file(dir.Write(wxT("a.bin"), std::string("a\0b", 3)));
+        EXPECT_EQ(ReadFileBytes(file), std::string("a\0b", 3));
+    }
+    EXPECT_FALSE(wxDirExists(path));
+
+    wxConfigBase* before = wxConfigBase::Get(false);
+    {
+        TempConfig cfg;
+        EXPECT_EQ(wxConfigBase::Get(false), cfg.GetConfig());
+        cfg.GetConfig()->Write(wxT("/k"), 1L);
+        cfg.Flush();
+        EXPECT_TRUE(wxFileExists(cfg.GetFilePath()));
+    }
+    EXPECT_EQ(wxConfigBase::Get(false), before);
+}
+
+TEST(Harness, HomeIsNotTheRealHome)
+{
+    const wxString home(wxGetHomeDir());
+    EXPECT_TRUE(home.StartsWith(wxFileName::GetTempDir())) << home.utf8_string();
+}
