@@ -434,7 +434,7 @@ void wxTavrin::SetEditable(bool editable)
 {
     if (editable == IsEditable())
         return;
-    SetReadOnly(!editable);
+    wxStyledTextCtrl::SetReadOnly(!editable);
     if (editable)
         m_state |= TAVRIN_EDITABLE;
     else
@@ -953,7 +953,281 @@ bool wxTavrin::IsAlteredOnDisk(bool WXUNUSED(showDialog))
 // ---- Files (end) ----
 
 // ---- Commands (begin) ----
-// The basic edit commands; the full command set and text tools extend them.
+
+#include <wx/choicdlg.h>
+#include <wx/confbase.h>
+#include <wx/numdlg.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The end-of-line names, indexed by the control's end-of-line mode.
+const char* const s_eolModeNames[] = {wxTRANSLATE("CRLF (Dos/MS Windows)"), wxTRANSLATE("CR (Mac)"),
+                                      wxTRANSLATE("LF (Unix)")};
+
+// The characters of a word, for word completion.
+const char s_wordChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_#";
+
+bool IsWordChar(int ch)
+{
+    return ch > 0 && ch < 128 && strchr(s_wordChars, ch) != NULL;
+}
+
+// Commands that are one call of the control.
+const struct
+{
+    int id;
+    void (wxStyledTextCtrl::*action)();
+} s_controlCommands[] = {
+    {wxID_UNDO, &wxStyledTextCtrl::Undo},
+    {wxID_REDO, &wxStyledTextCtrl::Redo},
+    {wxID_CUT, &wxStyledTextCtrl::Cut},
+    {wxID_COPY, &wxStyledTextCtrl::Copy},
+    {wxID_PASTE, &wxStyledTextCtrl::Paste},
+    // what the Delete key does: the selection or the character after the caret
+    {wxID_CLEAR, &wxStyledTextCtrl::Clear},
+    {wxID_SELECTALL, &wxStyledTextCtrl::SelectAll},
+    {ID_TAVRIN_LINE_CUT, &wxStyledTextCtrl::LineCut},
+    {ID_TAVRIN_LINE_COPY, &wxStyledTextCtrl::LineCopy},
+    {ID_TAVRIN_LINE_DELETE, &wxStyledTextCtrl::LineDelete},
+    {ID_TAVRIN_LINE_TRANSPOSE, &wxStyledTextCtrl::LineTranspose},
+    {ID_TAVRIN_LINE_DUPLICATE, &wxStyledTextCtrl::LineDuplicate},
+    {ID_TAVRIN_UPPERCASE, &wxStyledTextCtrl::UpperCase},
+    {ID_TAVRIN_LOWERCASE, &wxStyledTextCtrl::LowerCase},
+};
+
+// Preference commands that ask for a number between 0 and 255.
+const struct
+{
+    int pref_n;
+    const char* message;
+    const char* caption;
+    int (wxStyledTextCtrl::*getter)() const;
+    void (wxStyledTextCtrl::*setter)(int);
+} s_prefNumberCommands[] = {
+    {TAVRIN_PREF_EDGE_COLUMN, wxTRANSLATE("Column to show long line marker"),
+     wxTRANSLATE("Set long line marker"), &wxStyledTextCtrl::GetEdgeColumn,
+     &wxStyledTextCtrl::SetEdgeColumn},
+    {TAVRIN_PREF_TAB_WIDTH, wxTRANSLATE("Characters to expand tabs"), wxTRANSLATE("Set tab width"),
+     &wxStyledTextCtrl::GetTabWidth, &wxStyledTextCtrl::SetTabWidth},
+    {TAVRIN_PREF_INDENT_WIDTH, wxTRANSLATE("Characters to indent"),
+     wxTRANSLATE("Set indentation width"), &wxStyledTextCtrl::GetIndent,
+     &wxStyledTextCtrl::SetIndent},
+};
+
+// The fold commands that ask for a level.
+const struct
+{
+    int id;
+    const char* message;
+    const char* caption;
+    bool expand;
+} s_foldLevelCommands[] = {
+    {ID_TAVRIN_FOLDS_COLLAPSE_LEVEL, wxTRANSLATE("Level to collapse all folds to"),
+     wxTRANSLATE("Collapse folds to level"), false},
+    {ID_TAVRIN_FOLDS_EXPAND_LEVEL, wxTRANSLATE("Level to expand all folds to"),
+     wxTRANSLATE("Expand folds to level"), true},
+};
+
+wxArrayString GetEOLModeNames()
+{
+    wxArrayString names;
+    for (size_t n = 0; n < WXSIZEOF(s_eolModeNames); n++)
+        names.Add(wxGetTranslation(s_eolModeNames[n]));
+    return names;
+}
+
+// Everything done while one of these lives is one undo action.
+class UndoAction
+{
+public:
+    explicit UndoAction(wxStyledTextCtrl& ctrl) : m_ctrl(ctrl) { m_ctrl.BeginUndoAction(); }
+    ~UndoAction() { m_ctrl.EndUndoAction(); }
+
+private:
+    wxStyledTextCtrl& m_ctrl;
+    wxDECLARE_NO_COPY_CLASS(UndoAction);
+};
+
+// The line range of a text tool: 0 with -1 is the whole document; otherwise
+// a negative top or bottom is the line of the selection start or end.
+void GetLineRange(const wxStyledTextCtrl& ctrl, int* top, int* bottom)
+{
+    const int lastLine = ctrl.GetLineCount() - 1;
+    if (*top == 0 && *bottom == -1)
+    {
+        *bottom = lastLine;
+        return;
+    }
+    if (*top < 0)
+        *top = ctrl.LineFromPosition(ctrl.GetSelectionStart());
+    if (*bottom < 0)
+        *bottom = ctrl.LineFromPosition(ctrl.GetSelectionEnd());
+    *top = wxClip(*top, 0, lastLine);
+    *bottom = wxClip(*bottom, 0, lastLine);
+    if (*top > *bottom)
+        std::swap(*top, *bottom);
+}
+
+// A value goes into the preference set, which passes it to every view, or,
+// without one, to this control alone.
+void SetPrefOrControl(wxTavrin* editor, int pref_n, int value,
+                      void (wxStyledTextCtrl::*setter)(int))
+{
+    if (editor->GetEditorPrefs().IsOk())
+        editor->GetEditorPrefs().SetPrefInt(pref_n, value);
+    else
+        (editor->*setter)(value);
+}
+
+// Style the text that is not styled yet, which also brings the fold levels
+// up to date.
+void UpdateFoldLevels(wxStyledTextCtrl& ctrl)
+{
+    const int styled = ctrl.GetEndStyled();
+    if (styled < ctrl.GetLength())
+        ctrl.Colourise(ctrl.PositionFromLine(ctrl.LineFromPosition(styled)), -1);
+}
+
+int GetFoldLevelNumber(const wxStyledTextCtrl& ctrl, int line)
+{
+    return (ctrl.GetFoldLevel(line) & wxSTC_FOLDLEVELNUMBERMASK) - wxSTC_FOLDLEVELBASE;
+}
+
+// One change within a line: the bytes from start to end become text.
+struct LineChange
+{
+    int line;
+    int start;
+    int end;
+    std::string text;
+};
+typedef std::vector<LineChange> LineChanges;
+
+// Whether text may be replaced across the start of the line: the line is
+// then removed and made anew, which would lose its markers, or show it
+// although it is folded away, or unfold it.
+bool CanRemakeLine(wxStyledTextCtrl& ctrl, int line)
+{
+    return ctrl.MarkerGet(line) == 0 && ctrl.GetLineVisible(line) && ctrl.GetFoldExpanded(line);
+}
+
+// A replacement larger than this is made without modification events: each
+// would carry a copy of the whole text replaced.
+const size_t s_quietReplaceSize = 1024 * 1024;
+
+// Make the changes, in document order, as one undo action. Each change is a
+// modification of its own in the control, and a modification costs the
+// control a redraw, so the changes of neighbouring lines are joined into one
+// wherever no line between them must stay.
+void ApplyLineChanges(wxTavrin& editor, const LineChanges& changes)
+{
+    struct Block
+    {
+        int start;
+        int end;
+        std::string text;
+        // Text put in at the start of a line goes before that line, which
+        // must then be one that can be made anew.
+        bool closed;
+    };
+    std::vector<Block> blocks;
+    const char* text = editor.GetCharacterPointer();
+    for (size_t n = 0; n < changes.size(); n++)
+    {
+        const LineChange& change = changes[n];
+        bool join = n > 0 && !blocks.back().closed;
+        for (int line = n > 0 ? changes[n - 1].line + 1 : 0; join && line <= change.line; line++)
+            join = CanRemakeLine(editor, line);
+        if (join)
+        {
+            Block& block = blocks.back();
+            block.text.append(text + block.end, change.start - block.end);
+            block.text += change.text;
+            block.end = change.end;
+        }
+        else
+        {
+            const bool closed = change.start == editor.PositionFromLine(change.line) &&
+                                !CanRemakeLine(editor, change.line);
+            blocks.push_back(Block{change.start, change.end, change.text, closed});
+        }
+    }
+
+    wxArrayTavrin views(editor.GetTavrinRefData()->m_editors);
+    if (views.Index(&editor) == wxNOT_FOUND)
+        views.Add(&editor);
+    UndoAction undo(editor);
+    for (size_t n = blocks.size(); n-- > 0;)
+    {
+        const Block& block = blocks[n];
+        const bool quiet = block.text.size() + (block.end - block.start) > s_quietReplaceSize;
+        wxArrayInt masks;
+        for (size_t v = 0; quiet && v < views.GetCount(); v++)
+        {
+            masks.Add(views[v]->GetModEventMask());
+            views[v]->SetModEventMask(0);
+        }
+        editor.SetTargetRange(block.start, block.end);
+        editor.ReplaceTargetRaw(block.text.data(), (int)block.text.size());
+        for (size_t v = 0; v < masks.GetCount(); v++)
+            views[v]->SetModEventMask(masks[v]);
+    }
+}
+
+// Where a position is after the changes; one inside a change goes to its
+// start, as when the text is deleted and inserted.
+int MapPosition(const LineChanges& changes, int pos)
+{
+    int shift = 0;
+    for (const LineChange& change : changes)
+    {
+        if (pos <= change.start)
+            break;
+        if (pos < change.end)
+            return change.start + shift;
+        shift += (int)change.text.size() - (change.end - change.start);
+    }
+    return pos + shift;
+}
+
+// Make the changes and keep the view: the selection, moved with the text or
+// left where it was, and the scroll position.
+void ReplaceLines(wxTavrin& ctrl, const LineChanges& changes, bool move_selection)
+{
+    if (changes.empty())
+        return;
+    const int anchor = ctrl.GetAnchor();
+    const int caret = ctrl.GetCurrentPos();
+    const int firstLine = ctrl.GetFirstVisibleLine();
+    const int xOffset = ctrl.GetXOffset();
+
+    // With folded lines the control looks at the folds of every line that a
+    // replacement removes, styling as it goes, also when it is undone; with
+    // the text styled beforehand that is quick.
+    const bool folded = !ctrl.GetAllLinesVisible();
+    if (folded)
+        UpdateFoldLevels(ctrl);
+    ApplyLineChanges(ctrl, changes);
+    if (folded)
+        UpdateFoldLevels(ctrl);
+
+    const int length = ctrl.GetLength();
+    ctrl.SetAnchor(move_selection ? MapPosition(changes, anchor) : wxMin(anchor, length));
+    ctrl.SetCurrentPos(move_selection ? MapPosition(changes, caret) : wxMin(caret, length));
+    ctrl.SetFirstVisibleLine(firstLine);
+    ctrl.SetXOffset(xOffset);
+}
+
+void AddUnique(wxSortedArrayString& words, const wxString& word)
+{
+    if (words.Index(word) == wxNOT_FOUND)
+        words.Add(word);
+}
+
+} // namespace
 
 void wxTavrin::UpdateAllItems()
 {
@@ -966,15 +1240,98 @@ void wxTavrin::UpdateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar)
     if (!menu && !menuBar && !toolBar)
         return;
 
-    const bool selection = GetSelectionStart() != GetSelectionEnd();
+    const int selStart = GetSelectionStart();
+    const int selEnd = GetSelectionEnd();
+    const bool selection = selStart != selEnd;
+    const bool lines = LineFromPosition(selStart) != LineFromPosition(selEnd);
     const bool editable = !GetReadOnly();
-    wxTavrinMenuManager::DoEnableItem(
-        wxID_SAVE, IsModified() || !GetFileModificationTime().IsValid(), menu, menuBar, toolBar);
-    wxTavrinMenuManager::DoEnableItem(wxID_CUT, selection && editable, menu, menuBar, toolBar);
-    wxTavrinMenuManager::DoEnableItem(wxID_COPY, selection, menu, menuBar, toolBar);
-    wxTavrinMenuManager::DoEnableItem(wxID_PASTE, CanPaste(), menu, menuBar, toolBar);
-    wxTavrinMenuManager::DoEnableItem(wxID_UNDO, CanUndo(), menu, menuBar, toolBar);
-    wxTavrinMenuManager::DoEnableItem(wxID_REDO, CanRedo(), menu, menuBar, toolBar);
+    const bool modified = IsModified();
+    const bool saved = GetFileModificationTime().IsValid();
+    const bool canPaste = CanPaste();
+    const bool folds = GetMarginWidth(2) > 0;
+
+    const struct
+    {
+        int id;
+        bool enable;
+    } enables[] = {
+        {wxID_SAVE, modified || !saved},
+        {wxID_REVERT, modified && saved},
+        {wxID_CUT, selection && editable},
+        {wxID_COPY, selection},
+        {ID_TAVRIN_COPY_HTML, selection},
+        {ID_TAVRIN_COPY_PRIMARY, selection},
+        {wxID_PASTE, canPaste},
+        {ID_TAVRIN_PASTE_RECT, canPaste},
+        {ID_TAVRIN_PASTE_NEW, wxClipboardHelper::IsTextAvailable()},
+        {wxID_CLEAR, editable},
+        {ID_TAVRIN_LINE_CUT, editable},
+        {ID_TAVRIN_LINE_DELETE, editable},
+        {ID_TAVRIN_LINE_TRANSPOSE, editable},
+        {ID_TAVRIN_LINE_DUPLICATE, editable},
+        {wxID_REPLACE, editable},
+        {ID_TAVRIN_LINES_SPLIT, editable},
+        {ID_TAVRIN_TABS_TO_SPACES, editable},
+        {ID_TAVRIN_SPACES_TO_TABS, editable},
+        {ID_TAVRIN_CONVERT_EOL, editable},
+        {ID_TAVRIN_REMOVE_TRAILING_WHITESPACE, editable},
+        {ID_TAVRIN_INSERT_TEXT, editable},
+        {ID_TAVRIN_INSERT_DATETIME, editable},
+        {ID_TAVRIN_UPPERCASE, editable && selection},
+        {ID_TAVRIN_LOWERCASE, editable && selection},
+        {ID_TAVRIN_INCREASE_INDENT, editable && selection},
+        {ID_TAVRIN_DECREASE_INDENT, editable && selection},
+        {ID_TAVRIN_LINES_JOIN, editable && lines},
+        {ID_TAVRIN_COLUMNIZE, editable && lines},
+        {ID_TAVRIN_FIND_NEXT, HasState(TAVRIN_CANFIND)},
+        {ID_TAVRIN_FIND_PREV, HasState(TAVRIN_CANFIND)},
+        {wxID_UNDO, CanUndo()},
+        {wxID_REDO, CanRedo()},
+        {ID_TAVRIN_FOLDS_TOGGLE_CURRENT, folds},
+        {ID_TAVRIN_FOLDS_COLLAPSE_LEVEL, folds},
+        {ID_TAVRIN_FOLDS_EXPAND_LEVEL, folds},
+        {ID_TAVRIN_FOLDS_COLLAPSE_ALL, folds},
+        {ID_TAVRIN_FOLDS_EXPAND_ALL, folds},
+    };
+    for (size_t n = 0; n < WXSIZEOF(enables); n++)
+        wxTavrinMenuManager::DoEnableItem(enables[n].id, enables[n].enable, menu, menuBar, toolBar);
+
+    const struct
+    {
+        int id;
+        bool check;
+    } checks[] = {
+        {ID_TAVRIN_READONLY, !editable},
+        {ID_TAVRIN_VIEW_NONPRINT, GetViewNonPrint()},
+        {ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_VIEW_EOL, GetViewEOL()},
+        {ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_VIEW_WHITESPACE, GetViewWhiteSpace() != 0},
+    };
+    for (size_t n = 0; n < WXSIZEOF(checks); n++)
+        wxTavrinMenuManager::DoCheckItem(checks[n].id, checks[n].check, menu, menuBar, toolBar);
+
+    wxTavrinFindReplaceData* findData = GetOptions().GetFindReplaceData();
+    if (findData)
+        wxTavrinMenuManager::DoCheckItem(
+            ID_TAVRIN_FIND_DOWN, (findData->GetFlags() & wxFR_DOWN) != 0, menu, menuBar, toolBar);
+
+    const struct
+    {
+        int id;
+        wxString label;
+    } labels[] = {
+        {ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_EDGE_COLUMN,
+         wxString::Format(_("Long l&ine guide column (%d)..."), GetEdgeColumn())},
+        {ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_ZOOM,
+         wxString::Format(_("&Scale font size (%d)..."), GetZoom())},
+        {ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_TAB_WIDTH,
+         wxString::Format(_("Set tab &width (%d)..."), GetTabWidth())},
+        {ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_INDENT_WIDTH,
+         wxString::Format(_("Set indent wi&dth (%d)..."), GetIndent())},
+        {ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_EOL_MODE,
+         wxString::Format(_("&EOL Mode (%s)..."), GetEOLModeName(GetEOLMode(), true))},
+    };
+    for (size_t n = 0; n < WXSIZEOF(labels); n++)
+        wxTavrinMenuManager::DoSetTextItem(labels[n].id, labels[n].label, menu, menuBar);
 
     if (GetEditorPrefs().IsOk())
         GetEditorPrefs().UpdateMenuToolItems(menu, menuBar, toolBar);
@@ -986,28 +1343,50 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     if (guard.IsInside())
         return false;
 
-    switch (event.GetId())
+    const int id = event.GetId();
+    for (size_t n = 0; n < WXSIZEOF(s_controlCommands); n++)
     {
-        case wxID_UNDO:
-            Undo();
+        if (s_controlCommands[n].id == id)
+        {
+            (this->*s_controlCommands[n].action)();
             return true;
-        case wxID_REDO:
-            Redo();
+        }
+    }
+    for (size_t n = 0; n < WXSIZEOF(s_foldLevelCommands); n++)
+    {
+        if (s_foldLevelCommands[n].id == id)
+        {
+            const int line = GetCurrentLine();
+            const long level = wxGetNumberFromUser(
+                wxGetTranslation(s_foldLevelCommands[n].message), wxEmptyString,
+                wxGetTranslation(s_foldLevelCommands[n].caption), GetFoldLevelNumber(*this, line),
+                0, wxSTC_FOLDLEVELNUMBERMASK - wxSTC_FOLDLEVELBASE, this);
+            if (level >= 0)
+                ExpandFoldsToLevel(level, s_foldLevelCommands[n].expand);
             return true;
-        case wxID_CUT:
-            Cut();
+        }
+    }
+
+    switch (id)
+    {
+        case wxID_NEW:
+            NewFile(wxEmptyString);
             return true;
-        case wxID_COPY:
-            Copy();
+        case wxID_OPEN:
+            LoadFile(wxEmptyString, wxEmptyString, true, wxEmptyString);
             return true;
-        case wxID_PASTE:
-            Paste();
+        case wxID_SAVE:
+            SaveFile(false);
             return true;
-        case wxID_CLEAR:
-            Clear();
+        case wxID_SAVEAS:
+            SaveFile(true);
             return true;
-        case wxID_SELECTALL:
-            SelectAll();
+        case wxID_REVERT:
+            Revert();
+            return true;
+
+        case ID_TAVRIN_COPY_PRIMARY:
+            wxClipboardHelper::SetText(GetSelectedText(), wxClipboardHelper::Both);
             return true;
         case ID_TAVRIN_PASTE_RECT:
         {
@@ -1016,25 +1395,530 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
                 PasteRectangular(text, -1);
             return true;
         }
+        case ID_TAVRIN_READONLY:
+            SetReadOnly(event.IsChecked());
+            return true;
+        case ID_TAVRIN_COMPLETEWORD:
+            StartAutoComplete(false, true);
+            return true;
+        case ID_TAVRIN_COPYPATH:
+            wxClipboardHelper::SetText(GetFilePath(), wxClipboardHelper::Clipboard);
+            return true;
+
+        case ID_TAVRIN_INCREASE_INDENT:
+        case ID_TAVRIN_DECREASE_INDENT:
+        {
+            // An indent width of 0 means the tab width
+            const int indent = GetIndent() > 0 ? GetIndent() : GetTabWidth();
+            IndentLines(id == ID_TAVRIN_INCREASE_INDENT ? indent : -indent, -1, -1);
+            return true;
+        }
+        case ID_TAVRIN_LINES_JOIN:
+            TargetFromSelection();
+            LinesJoin();
+            return true;
+        case ID_TAVRIN_LINES_SPLIT:
+            TargetFromSelection();
+            LinesSplit(TextWidth(wxSTC_STYLE_DEFAULT, wxString(wxT('W'), GetEdgeColumn())));
+            return true;
+        case ID_TAVRIN_TABS_TO_SPACES:
+        case ID_TAVRIN_SPACES_TO_TABS:
+            ConvertTabsToSpaces(id == ID_TAVRIN_TABS_TO_SPACES, -1, -1);
+            return true;
+        case ID_TAVRIN_CONVERT_EOL:
+            ShowConvertEOLModeDialog();
+            return true;
+        case ID_TAVRIN_REMOVE_TRAILING_WHITESPACE:
+            RemoveTrailingWhitespace(-1, -1);
+            return true;
+        case ID_TAVRIN_REMOVE_WHITESPACE_AT_CURSOR:
+            RemoveCharsAroundPos(-1, wxT(" \t"));
+            return true;
+        case ID_TAVRIN_INSERT_DATETIME:
+            ReplaceSelection(wxDateTime::Now().Format(wxT("%c")));
+            return true;
+
+        case ID_TAVRIN_VIEW_NONPRINT:
+            SetViewNonPrint(event.IsChecked());
+            return true;
+        case ID_TAVRIN_FOLDS_TOGGLE_CURRENT:
+            ToggleFold(-1);
+            return true;
+        case ID_TAVRIN_FOLDS_COLLAPSE_ALL:
+            ExpandFoldsToLevel(0, false);
+            return true;
+        case ID_TAVRIN_FOLDS_EXPAND_ALL:
+            ExpandFoldsToLevel(wxSTC_FOLDLEVELNUMBERMASK, true);
+            return true;
+
+        case ID_TAVRIN_BOOKMARKS:
+            ShowBookmarkDialog();
+            return true;
+        case ID_TAVRIN_BOOKMARK_TOGGLE:
+        {
+            const int line = GetCurrentLine();
+            if (MarkerGet(line) & 1)
+                MarkerDelete(line, 0);
+            else
+                MarkerAdd(line, 0);
+            return true;
+        }
+        case ID_TAVRIN_BOOKMARK_FIRST:
+        case ID_TAVRIN_BOOKMARK_PREVIOUS:
+        case ID_TAVRIN_BOOKMARK_NEXT:
+        case ID_TAVRIN_BOOKMARK_LAST:
+        {
+            int line;
+            if (id == ID_TAVRIN_BOOKMARK_FIRST)
+                line = MarkerNext(0, 1);
+            else if (id == ID_TAVRIN_BOOKMARK_PREVIOUS)
+                line = MarkerPrevious(GetCurrentLine() - 1, 1);
+            else if (id == ID_TAVRIN_BOOKMARK_NEXT)
+                line = MarkerNext(GetCurrentLine() + 1, 1);
+            else
+                line = MarkerPrevious(GetLineCount(), 1);
+            if (line != -1)
+                GotoLine(line);
+            return true;
+        }
+        case ID_TAVRIN_BOOKMARK_CLEAR:
+            MarkerDeleteAll(0);
+            return true;
+
+        case ID_TAVRIN_ZOOM_IN:
+            SetZoom(GetZoom() + 1);
+            return true;
+        case ID_TAVRIN_ZOOM_OUT:
+            SetZoom(GetZoom() - 1);
+            return true;
+        case ID_TAVRIN_GOTO_LINE:
+            ShowGotoLineDialog();
+            return true;
+
+        case ID_TAVRIN_SAVE_PREFERENCES:
+        {
+            wxConfigBase* config = wxConfigBase::Get(false);
+            if (config)
+                GetOptions().SaveConfig(*config);
+            return true;
+        }
     }
-    return false;
+
+    if (id < ID_TAVRIN_PREF__FIRST || id > ID_TAVRIN_PREF__LAST)
+        return false;
+
+    // The preference commands
+    const int pref_n = id - ID_TAVRIN_PREF__FIRST;
+    const int ticked = event.IsChecked() ? 1 : 0;
+    wxTavrinPrefs& prefs = GetEditorPrefs();
+    for (size_t n = 0; n < WXSIZEOF(s_prefNumberCommands); n++)
+    {
+        if (s_prefNumberCommands[n].pref_n == pref_n)
+        {
+            const long value = wxGetNumberFromUser(
+                wxGetTranslation(s_prefNumberCommands[n].message), wxEmptyString,
+                wxGetTranslation(s_prefNumberCommands[n].caption),
+                (this->*s_prefNumberCommands[n].getter)(), 0, 255, this);
+            if (value >= 0)
+                SetPrefOrControl(this, pref_n, value, s_prefNumberCommands[n].setter);
+            return true;
+        }
+    }
+
+    switch (pref_n)
+    {
+        case TAVRIN_PREF_ZOOM:
+            ShowSetZoomDialog();
+            return true;
+        case TAVRIN_PREF_EOL_MODE:
+        {
+            const int mode = GetEOLMode();
+            const int choice =
+                wxGetSingleChoiceIndex(_("Current EOL : ") + GetEOLModeName(mode),
+                                       _("Select EOL mode"), GetEOLModeNames(), mode, this);
+            if (choice >= 0 && choice != mode)
+                SetPrefOrControl(this, TAVRIN_PREF_EOL_MODE, choice, &wxStyledTextCtrl::SetEOLMode);
+            return true;
+        }
+        case TAVRIN_PREF_SELECTION_MODE:
+            if (prefs.IsOk())
+                prefs.SetPrefInt(TAVRIN_PREF_SELECTION_MODE, ticked);
+            if (ticked)
+                SetSelectionMode(wxSTC_SEL_RECTANGLE);
+            else
+                Cancel();
+            return true;
+    }
+
+    if (!prefs.IsOk())
+        return false;
+    prefs.SetPrefInt(pref_n, ticked);
+    return true;
 }
 
 void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& WXUNUSED(event)) {}
+
+// ----------------------------------------------------------------------------
+// Value dialogs
+// ----------------------------------------------------------------------------
+
+bool wxTavrin::ShowGotoLineDialog()
+{
+    const int count = GetLineCount();
+    const long line =
+        wxGetNumberFromUser(wxString::Format(_("Line number : 1...%d"), count), wxEmptyString,
+                            _("Goto line"), GetCurrentLine() + 1, 1, count, this);
+    if (line < 1)
+        return false;
+    GotoLine(line - 1);
+    return true;
+}
+
+bool wxTavrin::ShowSetZoomDialog()
+{
+    wxNumberEntryDialog dlg(this, _("Scale font sizes : -10...20 (not all fonts supported)"),
+                            wxEmptyString, _("Change text font size"), GetZoom(), -10, 20,
+                            wxDefaultPosition);
+    if (dlg.ShowModal() == wxID_CANCEL)
+        return false;
+    SetPrefOrControl(this, TAVRIN_PREF_ZOOM, dlg.GetValue(), &wxStyledTextCtrl::SetZoom);
+    return true;
+}
+
+bool wxTavrin::ShowConvertEOLModeDialog()
+{
+    const int mode = GetEOLMode();
+    wxSingleChoiceDialog dlg(this, _("Current EOL : ") + GetEOLModeName(mode),
+                             _("Convert End of Line chars"), GetEOLModeNames(), (void**)NULL,
+                             wxCHOICEDLG_STYLE);
+    dlg.SetSelection(mode);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+
+    const int newMode = dlg.GetSelection();
+    SetPrefOrControl(this, TAVRIN_PREF_EOL_MODE, newMode, &wxStyledTextCtrl::SetEOLMode);
+    ConvertEOLs(newMode);
+    return true;
+}
+
+bool wxTavrin::ShowBookmarkDialog()
+{
+    const int caretLine = GetCurrentLine();
+    wxArrayString entries;
+    int selection = 0;
+    for (int line = MarkerNext(0, 1); line >= 0; line = MarkerNext(line + 1, 1))
+    {
+        wxString text(GetLineText(line));
+        if (text.length() > 100)
+            text = text.Left(100) + wxT("...");
+        if (abs(line - caretLine) < 100000)
+            selection = (int)entries.GetCount();
+        entries.Add(wxString::Format(wxT("%-5d : "), line + 1) + text);
+    }
+    if (entries.IsEmpty())
+        entries.Add(_("No bookmarks in document"));
+
+    const wxString answer = wxGetSingleChoice(_("Choose a bookmark to go to"), _("Bookmarks"),
+                                              entries, selection, this);
+    long number = 0;
+    if (answer.empty() || !answer.BeforeFirst(wxT(' ')).ToLong(&number) || number < 1)
+        return false;
+    GotoLine(number - 1);
+    return true;
+}
+
+// ----------------------------------------------------------------------------
+// Word completion
+// ----------------------------------------------------------------------------
 
 wxString wxTavrin::GetAutoCompleteKeyWords(const wxString& WXUNUSED(root))
 {
     return wxEmptyString;
 }
 
-bool wxTavrin::StartAutoComplete(bool WXUNUSED(onlyOneWord), bool WXUNUSED(add_keywords))
+bool wxTavrin::StartAutoComplete(bool onlyOneWord, bool add_keywords)
 {
-    return false;
+    const int caret = GetCurrentPos();
+    const int lineStart = PositionFromLine(LineFromPosition(caret));
+    if (caret == lineStart)
+        return true;
+
+    int rootStart = caret;
+    while (rootStart > lineStart && IsWordChar(GetCharAt(rootStart - 1)))
+        rootStart--;
+    const wxString root(GetTextRange(rootStart, caret));
+    if (root.empty() || root.find_first_not_of(wxT("0123456789")) == wxString::npos)
+        return false;
+
+    wxSortedArrayString words;
+    if (add_keywords)
+    {
+        wxStringTokenizer keywords(GetAutoCompleteKeyWords(root), wxT(" "));
+        while (keywords.HasMoreTokens())
+            AddUnique(words, keywords.GetNextToken());
+    }
+
+    // Words of the text that begin with the root; ASCII, so characters are
+    // positions.
+    const int rootLength = caret - rootStart;
+    const int length = GetLength();
+    const int flags = wxSTC_FIND_WORDSTART | wxSTC_FIND_MATCHCASE;
+    bool tooMany = onlyOneWord && words.GetCount() > 1;
+    for (int pos = FindText(0, length, root, flags); pos >= 0 && !tooMany;
+         pos = FindText(pos + rootLength, length, root, flags))
+    {
+        if (pos == rootStart)
+            continue; // the root itself
+        int end = pos + rootLength;
+        while (end < length && IsWordChar(GetCharAt(end)))
+            end++;
+        if (end - pos > rootLength)
+        {
+            AddUnique(words, GetTextRange(pos, end));
+            tooMany = onlyOneWord && words.GetCount() > 1;
+        }
+    }
+
+    if (words.IsEmpty() || tooMany || (onlyOneWord && words[0].length() <= root.length()))
+    {
+        AutoCompCancel();
+        return false;
+    }
+    AutoCompShow(rootLength, wxJoin(words, (wxChar)AutoCompGetSeparator(), 0));
+    return true;
 }
 
-wxString wxTavrin::GetEOLString(int eolMode)
+// ----------------------------------------------------------------------------
+// Text tools
+// ----------------------------------------------------------------------------
+
+void wxTavrin::IndentLines(int amount, int top_line, int bottom_line)
 {
-    switch (eolMode)
+    if (GetReadOnly())
+        return;
+    GetLineRange(*this, &top_line, &bottom_line);
+
+    const int tabWidth = wxMax(1, GetTabWidth());
+    const bool useTabs = GetUseTabs();
+    const char* text = GetCharacterPointer();
+    LineChanges changes;
+    for (int line = top_line; line <= bottom_line; line++)
+    {
+        const int lineStart = PositionFromLine(line);
+        const int lineEnd = GetLineEndPosition(line);
+        int indent = 0;
+        int pos = lineStart;
+        for (; pos < lineEnd && (text[pos] == ' ' || text[pos] == '\t'); pos++)
+            indent = text[pos] == ' ' ? indent + 1 : (indent / tabWidth + 1) * tabWidth;
+
+        const int wanted = wxMax(0, indent + amount);
+        if (wanted == indent)
+            continue;
+        // as the control indents: tabs for whole tab widths, if it uses tabs
+        std::string indentation(useTabs ? wanted / tabWidth : 0, '\t');
+        indentation.append(useTabs ? wanted % tabWidth : wanted, ' ');
+        changes.push_back(LineChange{line, lineStart, pos, indentation});
+    }
+    ReplaceLines(*this, changes, true);
+}
+
+void wxTavrin::ConvertTabsToSpaces(bool to_spaces, int start_pos, int end_pos)
+{
+    if (GetReadOnly())
+        return;
+
+    const int length = GetLength();
+    if ((start_pos == 0 || start_pos == -1) && end_pos == -1)
+    {
+        start_pos = 0;
+        end_pos = length;
+    }
+    else
+    {
+        if (start_pos < 0)
+            start_pos = GetSelectionStart();
+        if (end_pos < 0)
+            end_pos = GetSelectionEnd();
+        if (start_pos == end_pos)
+        {
+            const int line = GetCurrentLine();
+            start_pos = PositionFromLine(line);
+            end_pos = GetLineEndPosition(line);
+        }
+    }
+    start_pos = wxClip(start_pos, 0, length);
+    end_pos = wxClip(end_pos, 0, length);
+    if (start_pos > end_pos)
+        std::swap(start_pos, end_pos);
+    if (start_pos == end_pos)
+        return;
+
+    // Matches as a search from the start of the range finds them: each tab,
+    // or each run of tab-width spaces, left to right.
+    const int tabWidth = wxMax(1, GetTabWidth());
+    const std::string spaces(tabWidth, ' ');
+    const char* text = GetCharacterPointer();
+    LineChanges changes;
+    const int lastLine = LineFromPosition(end_pos);
+    for (int line = LineFromPosition(start_pos); line <= lastLine; line++)
+    {
+        const int from = wxMax(start_pos, PositionFromLine(line));
+        const int to = wxMin(end_pos, GetLineEndPosition(line));
+        LineChange change{line, -1, -1, std::string()};
+        for (int pos = from; pos < to;)
+        {
+            const bool match = to_spaces ? text[pos] == '\t'
+                                         : pos + tabWidth <= to &&
+                                               memcmp(text + pos, spaces.data(), tabWidth) == 0;
+            if (!match)
+            {
+                pos++;
+                continue;
+            }
+            if (change.start < 0)
+                change.start = pos;
+            else
+                change.text.append(text + change.end, pos - change.end);
+            change.text += to_spaces ? spaces : std::string(1, '\t');
+            pos += to_spaces ? 1 : tabWidth;
+            change.end = pos;
+        }
+        if (change.start >= 0)
+            changes.push_back(change);
+    }
+    ReplaceLines(*this, changes, false);
+}
+
+bool wxTavrin::RemoveTrailingWhitespace(int top_line, int bottom_line)
+{
+    if (GetReadOnly())
+        return false;
+    GetLineRange(*this, &top_line, &bottom_line);
+
+    const char* text = GetCharacterPointer();
+    LineChanges changes;
+    for (int line = top_line; line <= bottom_line; line++)
+    {
+        const int lineStart = PositionFromLine(line);
+        const int lineEnd = GetLineEndPosition(line);
+        int pos = lineEnd;
+        while (pos > lineStart && (text[pos - 1] == ' ' || text[pos - 1] == '\t'))
+            pos--;
+        if (pos < lineEnd)
+            changes.push_back(LineChange{line, pos, lineEnd, std::string()});
+    }
+    ReplaceLines(*this, changes, true);
+    return !changes.empty();
+}
+
+bool wxTavrin::RemoveCharsAroundPos(int pos, const wxString& remove)
+{
+    if (pos < 0)
+        pos = GetCurrentPos();
+    if (pos > GetLength() || GetReadOnly())
+        return false;
+
+    const int line = LineFromPosition(pos);
+    const int lineStart = PositionFromLine(line);
+    const int lineEnd = GetLineEndPosition(line);
+    auto removable = [&](int from, int to)
+    { return to > from && remove.Find(GetTextRange(from, to)) != wxNOT_FOUND; };
+
+    int start = pos;
+    while (start > lineStart && removable(PositionBefore(start), start))
+        start = PositionBefore(start);
+    int end = pos;
+    while (end < lineEnd && removable(end, PositionAfter(end)))
+        end = PositionAfter(end);
+    if (start == end)
+        return false;
+
+    UndoAction undo(*this);
+    DeleteRange(start, end - start);
+    return true;
+}
+
+void wxTavrin::PasteRectangular(const wxString& str, int pos)
+{
+    if (GetReadOnly())
+        return;
+    if (pos < 0)
+        pos = GetCurrentPos();
+
+    // Columns rather than positions keep the block straight over tabs and
+    // never split a character that takes several bytes.
+    UndoAction undo(*this);
+    int line = LineFromPosition(pos);
+    const int column = GetColumn(pos);
+    const wxString eol(GetEOLString());
+
+    wxStringTokenizer pieces(str, wxT("\r\n"), wxTOKEN_STRTOK);
+    while (pieces.HasMoreTokens())
+    {
+        const wxString piece(pieces.GetNextToken());
+        if (line >= GetLineCount())
+            AppendText(eol);
+        int insertAt = FindColumn(line, column);
+        const int reached = GetColumn(insertAt);
+        if (reached < column)
+        {
+            InsertText(insertAt, wxString(wxT(' '), column - reached));
+            insertAt = FindColumn(line, column);
+        }
+        InsertText(insertAt, piece);
+        line++;
+    }
+}
+
+void wxTavrin::ToggleFold(int line)
+{
+    UpdateFoldLevels(*this);
+    if (line < 0)
+        line = GetCurrentLine();
+    if (!(GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG))
+        line = GetFoldParent(line);
+    if (line >= 0)
+        wxStyledTextCtrl::ToggleFold(line);
+}
+
+void wxTavrin::ExpandFoldsToLevel(int level, bool expand)
+{
+    UpdateFoldLevels(*this);
+    const int count = GetLineCount();
+    for (int line = 0; line < count; line++)
+    {
+        if (!(GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG))
+            continue;
+        const int lineLevel = GetFoldLevelNumber(*this, line);
+        if ((expand ? lineLevel <= level : lineLevel >= level) && GetFoldExpanded(line) != expand)
+            wxStyledTextCtrl::ToggleFold(line);
+    }
+    EnsureCaretVisible();
+}
+
+void wxTavrin::SetViewNonPrint(bool show)
+{
+    wxTavrinPrefs& prefs = GetEditorPrefs();
+    if (prefs.IsOk())
+    {
+        prefs.SetPrefInt(TAVRIN_PREF_VIEW_EOL, show ? 1 : 0, false);
+        prefs.SetPrefInt(TAVRIN_PREF_VIEW_WHITESPACE, show ? 1 : 0, true);
+    }
+    else
+    {
+        SetViewEOL(show);
+        SetViewWhiteSpace(show ? wxSTC_WS_VISIBLEALWAYS : wxSTC_WS_INVISIBLE);
+    }
+}
+
+bool wxTavrin::GetViewNonPrint() const
+{
+    return GetViewEOL() && GetViewWhiteSpace() != wxSTC_WS_INVISIBLE;
+}
+
+wxString wxTavrin::GetEOLString(int eolMode) const
+{
+    switch (eolMode < 0 ? GetEOLMode() : eolMode)
     {
         case wxSTC_EOL_CRLF:
             return wxT("\r\n");
@@ -1047,30 +1931,57 @@ wxString wxTavrin::GetEOLString(int eolMode)
     return wxT("\n");
 }
 
-void wxTavrin::PasteRectangular(const wxString& str, int pos)
+wxString wxTavrin::GetEOLModeName(int eolMode, bool short_name)
 {
-    if (pos < 0)
-        pos = GetCurrentPos();
+    wxCHECK_MSG(eolMode >= 0 && eolMode < (int)WXSIZEOF(s_eolModeNames), wxEmptyString,
+                wxT("Invalid EOL mode"));
+    if (short_name)
+        return wxString(s_eolModeNames[eolMode]).BeforeFirst(wxT(' '));
+    return wxGetTranslation(s_eolModeNames[eolMode]);
+}
 
-    BeginUndoAction();
-    int line = LineFromPosition(pos);
-    const int column = pos - PositionFromLine(line);
-    const wxString eol(GetEOLString(GetEOLMode()));
+wxString wxTavrin::GetLineText(long line) const
+{
+    if (line < 0 || line >= GetLineCount())
+        return wxEmptyString;
+    return const_cast<wxTavrin*>(this)->GetTextRange(PositionFromLine(line),
+                                                     GetLineEndPosition(line));
+}
 
-    wxStringTokenizer pieces(str, wxT("\r\n"), wxTOKEN_STRTOK);
-    while (pieces.HasMoreTokens())
+void wxTavrin::GetEOLCount(int* crlf, int* cr, int* lf, int* tabs) const
+{
+    int crlfCount = 0, crCount = 0, lfCount = 0, tabCount = 0;
+    const char* text = GetCharacterPointer();
+    const int length = GetLength();
+    for (int n = 0; text && n < length; n++)
     {
-        const wxString piece(pieces.GetNextToken());
-        if (line >= GetLineCount())
-            AppendText(eol);
-        const int start = PositionFromLine(line);
-        const int end = GetLineEndPosition(line);
-        if (end - start < column)
-            InsertText(end, wxString(wxT(' '), column - (end - start)));
-        InsertText(start + column, piece);
-        line++;
+        switch (text[n])
+        {
+            case '\r':
+                if (n + 1 < length && text[n + 1] == '\n')
+                {
+                    crlfCount++;
+                    n++;
+                }
+                else
+                    crCount++;
+                break;
+            case '\n':
+                lfCount++;
+                break;
+            case '\t':
+                tabCount++;
+                break;
+        }
     }
-    EndUndoAction();
+    if (crlf)
+        *crlf = crlfCount;
+    if (cr)
+        *cr = crCount;
+    if (lf)
+        *lf = lfCount;
+    if (tabs)
+        *tabs = tabCount;
 }
 
 // ---- Commands (end) ----

@@ -125,13 +125,48 @@ public:
                              wxToolBar* toolBar = NULL);
     virtual bool HandleMenuEvent(wxCommandEvent& event);
     virtual void HandleFindDialogEvent(wxFindDialogEvent& event);
+    // Keywords of the document's language that begin with root, sorted and
+    // joined by blanks.
     virtual wxString GetAutoCompleteKeyWords(const wxString& root);
+    // Offer the words that complete the word before the caret.
     virtual bool StartAutoComplete(bool onlyOneWord, bool add_keywords);
 
-    // Paste lines of text as a rectangular block at the caret.
+    // Text tools. Line ranges: top 0 with bottom -1 is the whole document,
+    // otherwise a negative top or bottom is the line of the selection start
+    // or end. Each tool is one undo action.
+    void IndentLines(int amount, int top_line = -1, int bottom_line = -1);
+    // Tabs to runs of tab-width spaces or back, over a position range; 0 or
+    // -1 with -1 is the whole document, equal ends the caret's line.
+    void ConvertTabsToSpaces(bool to_spaces, int start_pos = -1, int end_pos = -1);
+    bool RemoveTrailingWhitespace(int top_line = -1, int bottom_line = -1);
+    // Remove the run of the characters around a position (-1: the caret).
+    bool RemoveCharsAroundPos(int pos = -1, const wxString& remove = wxT(" \t"));
+    // Paste lines of text as a rectangular block at a position (-1: the caret).
     void PasteRectangular(const wxString& str, int pos = -1);
-    // "\r\n", "\r" or "\n" for an end-of-line mode.
-    static wxString GetEOLString(int eolMode);
+
+    // Toggle the fold that holds a line (-1: the caret's line).
+    void ToggleFold(int line = -1);
+    void ExpandFoldsToLevel(int level, bool expand);
+
+    void SetReadOnly(bool readOnly) { SetEditable(!readOnly); }
+    // Show end of line characters and whitespace.
+    void SetViewNonPrint(bool show);
+    bool GetViewNonPrint() const;
+
+    // "\r\n", "\r" or "\n" for an end-of-line mode (-1: the current mode).
+    wxString GetEOLString(int eolMode = -1) const;
+    // The name of an end-of-line mode, or its short form ("CRLF", "CR", "LF").
+    static wxString GetEOLModeName(int eolMode, bool short_name = false);
+    // A line without its end-of-line characters.
+    virtual wxString GetLineText(long line) const wxOVERRIDE;
+    // Counts of CR LF pairs, lone CRs, lone LFs and tabs; any may be NULL.
+    void GetEOLCount(int* crlf, int* cr, int* lf, int* tabs) const;
+
+    // The value dialogs; each returns whether a value was chosen.
+    bool ShowGotoLineDialog();
+    bool ShowSetZoomDialog();
+    bool ShowConvertEOLModeDialog();
+    bool ShowBookmarkDialog();
 
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);
