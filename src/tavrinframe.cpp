@@ -4,6 +4,7 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrinframe.h>
+#include <wx/tavrin/tavrinart.h>
 #include <wx/tavrin/tavrinmenum.h>
 
 #include <wx/confbase.h>
@@ -34,6 +35,7 @@ bool wxTavrinFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     if (!wxFrame::Create(parent, id, title, pos, size, style, name))
         return false;
     m_titleBase = title;
+    SetIcons(wxTavrinArtProvider::GetAppIconBundle());
     return true;
 }
 
