@@ -6,6 +6,7 @@
 
 #include <wx/tavrin/tavrinlangs.h>
 #include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrinopts.h>
 #include <wx/tavrin/tavrinprefs.h>
 #include <wx/tavrin/tavrinstyls.h>
 
@@ -24,12 +25,6 @@ namespace
 inline int UserKey(int lang_n, int item_n)
 {
     return lang_n * 1000 + item_n;
-}
-
-// The path with a trailing "/", as the other sets save theirs.
-wxString ConfigPathWithSlash(const wxString& path)
-{
-    return path.EndsWith(wxT("/")) ? path : path + wxT("/");
 }
 
 // Split a file name or a pattern token into lower-case name and extension.
@@ -133,6 +128,14 @@ wxTavrinLangs_RefData::wxTavrinLangs_RefData()
         m_langs[n] = NULL;
 }
 
+void wxTavrinLangs_RefData::CopyLanguages(const wxTavrinLangs_RefData& other)
+{
+    std::copy(other.m_langs, other.m_langs + TAVRIN_LANG__MAX, m_langs);
+    m_filePatterns = other.m_filePatterns;
+    m_styles = other.m_styles;
+    m_words = other.m_words;
+}
+
 // ----------------------------------------------------------------------------
 // wxTavrinLangs: data and sharing
 // ----------------------------------------------------------------------------
@@ -145,11 +148,7 @@ wxObjectRefData* wxTavrinLangs::CreateRefData() const
 wxObjectRefData* wxTavrinLangs::CloneRefData(const wxObjectRefData* data) const
 {
     wxTavrinLangs_RefData* clone = new wxTavrinLangs_RefData;
-    const wxTavrinLangs_RefData* src = static_cast<const wxTavrinLangs_RefData*>(data);
-    std::copy(src->m_langs, src->m_langs + TAVRIN_LANG__MAX, clone->m_langs);
-    clone->m_filePatterns = src->m_filePatterns;
-    clone->m_styles = src->m_styles;
-    clone->m_words = src->m_words;
+    clone->CopyLanguages(*static_cast<const wxTavrinLangs_RefData*>(data));
     return clone;
 }
 
@@ -169,13 +168,7 @@ void wxTavrinLangs::Copy(const wxTavrinLangs& other)
         return;
     if (!IsOk())
         Create();
-
-    wxTavrinLangs_RefData* data = GetLangsRefData();
-    const wxTavrinLangs_RefData* src = other.GetLangsRefData();
-    std::copy(src->m_langs, src->m_langs + TAVRIN_LANG__MAX, data->m_langs);
-    data->m_filePatterns = src->m_filePatterns;
-    data->m_styles = src->m_styles;
-    data->m_words = src->m_words;
+    GetLangsRefData()->CopyLanguages(*other.GetLangsRefData());
 }
 
 bool wxTavrinLangs::IsEqualTo(const wxTavrinLangs& other) const
@@ -516,7 +509,7 @@ bool wxTavrinLangs::SaveConfig(wxConfigBase& config, const wxString& configPath,
                                int WXUNUSED(flags))
 {
     wxCHECK_MSG(IsOk(), false, wxT("Langs not created"));
-    wxString path(ConfigPathWithSlash(configPath));
+    const wxString path(wxTavrinOptions::FixConfigPath(configPath, true));
 
     for (int lang_n = 0; lang_n < GetCount(); lang_n++)
     {
@@ -545,8 +538,8 @@ bool wxTavrinLangs::SaveConfig(wxConfigBase& config, const wxString& configPath,
 bool wxTavrinLangs::LoadConfig(wxConfigBase& config, const wxString& configPath)
 {
     wxCHECK_MSG(IsOk(), false, wxT("Langs not created"));
-    wxString path(ConfigPathWithSlash(configPath));
-    wxString base(path.Left(path.length() - 1));
+    const wxString path(wxTavrinOptions::FixConfigPath(configPath, true));
+    const wxString base(wxTavrinOptions::FixConfigPath(configPath, false));
     if (!config.HasGroup(base) && !config.HasEntry(base))
         return false;
 

@@ -171,6 +171,9 @@ public:
     wxTavrinLangs_RefData();
     virtual ~wxTavrinLangs_RefData() {}
 
+    // Take the languages and overrides of other; the editors stay.
+    void CopyLanguages(const wxTavrinLangs_RefData& other);
+
     const TavrinLanguage* m_langs[TAVRIN_LANG__MAX]; // not owned, null for ids without one
     wxTavrinLangsUserMap m_filePatterns;             // key: language id
     wxTavrinLangsUserMap m_styles;                   // key: language id * 1000 + map index
