@@ -448,7 +448,8 @@ int wxTavrinLangs::FindLanguageByFilename(const wxFileName& fileName) const
         wxStringTokenizer tokens(GetFilePattern(lang_n).Lower(), wxT(";"), wxTOKEN_RET_EMPTY_ALL);
         while (tokens.HasMoreTokens())
         {
-            wxString token(tokens.GetNextToken());
+            // Blanks around a token, as in "*.c; *.h", are not part of it.
+            wxString token(tokens.GetNextToken().Trim(true).Trim(false));
             if (token.empty())
                 continue; // as after a trailing ";"
             if (token == wxT("*") || token == wxT("*.*"))
@@ -487,11 +488,8 @@ void wxTavrinLangs::UpdateEditor(wxTavrin* editor)
     int count = GetStyleCount(lang_n);
     for (int n = 0; n < count; n++)
     {
-        int sci_style = GetSciStyle(lang_n, n);
-        int tavrin_style = GetTAVRINStyle(lang_n, n);
-        if (sci_style != -1 && tavrin_style != -1)
-            styles.SetEditorStyle(sci_style, highlight ? tavrin_style : int(TAVRIN_STYLE_DEFAULT),
-                                  editor, false);
+        int tavrin_style = highlight ? GetTAVRINStyle(lang_n, n) : int(TAVRIN_STYLE_DEFAULT);
+        styles.SetEditorStyle(GetSciStyle(lang_n, n), tavrin_style, editor, false);
     }
 
     int words = GetKeyWordsCount(lang_n);

@@ -381,7 +381,7 @@ TEST_F(LangsTest, FileNamesFindTheFirstMatchingLanguage)
 
 TEST_F(LangsTest, UserFilePatternsComeFirstAndCatchAll)
 {
-    Langs().SetUserFilePattern(TAVRIN_LANG_LUA, wxT("*.h;*.script"));
+    Langs().SetUserFilePattern(TAVRIN_LANG_LUA, wxT("*.h; *.script"));
     EXPECT_EQ(Langs().FindLanguageByFilename(wxFileName(wxT("a.script"))), TAVRIN_LANG_LUA);
     EXPECT_EQ(Langs().FindLanguageByFilename(wxFileName(wxT("a.lua"))), TAVRIN_LANG_NULL);
     EXPECT_EQ(Langs().FindLanguageByFilename(wxFileName(wxT("a.h"))), TAVRIN_LANG_CPP)
