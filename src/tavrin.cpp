@@ -1647,9 +1647,26 @@ bool wxTavrin::ShowBookmarkDialog()
 // Word completion
 // ----------------------------------------------------------------------------
 
-wxString wxTavrin::GetAutoCompleteKeyWords(const wxString& WXUNUSED(root))
+wxString wxTavrin::GetAutoCompleteKeyWords(const wxString& root)
 {
-    return wxEmptyString;
+    const wxTavrinLangs& langs = GetEditorLangs();
+    const int lang = GetLanguageId();
+    if (root.empty() || !langs.IsOk() || !langs.HasLanguage(lang))
+        return wxEmptyString;
+
+    wxSortedArrayString words;
+    const int lists = langs.GetKeyWordsCount(lang);
+    for (int n = 0; n < lists; n++)
+    {
+        wxStringTokenizer keywords(langs.GetKeyWords(lang, n), wxT(" \t\r\n"));
+        while (keywords.HasMoreTokens())
+        {
+            const wxString word(keywords.GetNextToken());
+            if (word.StartsWith(root))
+                AddUnique(words, word);
+        }
+    }
+    return wxJoin(words, wxT(' '), 0);
 }
 
 bool wxTavrin::StartAutoComplete(bool onlyOneWord, bool add_keywords)
@@ -1883,6 +1900,21 @@ void wxTavrin::PasteRectangular(const wxString& str, int pos)
         }
         InsertText(insertAt, piece);
         line++;
+    }
+}
+
+void wxTavrin::SetLexer(int lexer)
+{
+    if (lexer == GetLexer())
+        return;
+    wxStyledTextCtrl::SetLexer(lexer);
+    wxStringTokenizer names(PropertyNames(), wxT("\n"));
+    while (names.HasMoreTokens())
+    {
+        const wxString name(names.GetNextToken());
+        const wxString value(GetProperty(name));
+        if (!value.empty())
+            SetProperty(name, value);
     }
 }
 

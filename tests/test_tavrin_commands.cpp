@@ -90,7 +90,10 @@ class CommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // the sets of a program: preferences, styles and languages
         m_options.GetEditorPrefs().Create();
+        m_options.GetEditorStyles().Create();
+        m_options.GetEditorLangs().Create();
         m_editor = NewEditor(m_options);
     }
     void TearDown() override
@@ -165,6 +168,21 @@ protected:
         // positions are bytes; the marked texts are ASCII
         caret = caret == wxNOT_FOUND ? 0 : caret;
         m_editor->SetSelection(anchor == wxNOT_FOUND ? caret : anchor, caret);
+    }
+
+    // The words of the shown completion list, read by walking down it; the
+    // list is closed afterwards.
+    std::vector<wxString> Offered()
+    {
+        std::vector<wxString> words;
+        while (m_editor->AutoCompActive() &&
+               (words.empty() || words.back() != m_editor->AutoCompGetCurrentText()))
+        {
+            words.push_back(m_editor->AutoCompGetCurrentText());
+            m_editor->CmdKeyExecute(wxSTC_CMD_LINEDOWN);
+        }
+        m_editor->AutoCompCancel();
+        return words;
     }
 
     wxTavrinOptions m_options;
@@ -258,7 +276,6 @@ TEST_F(CommandsTest, TextToolsKeepBookmarksAndFolds)
     // A fold with a bookmark inside, repeated: once, and often enough for
     // the tools' large replacements.
     m_editor->SetLexer(wxSTC_LEX_CPP);
-    m_editor->SetProperty(wxT("fold"), wxT("1"));
     const std::string statement(100, 'x');
     const std::string block = "{\n\t" + statement + ";  \n\ty;\n}\n";
     const struct
@@ -481,6 +498,7 @@ TEST_F(CommandsTest, ValueDialogsSetPreferencesOrTheControl)
         const int id = ID_TAVRIN_PREF__FIRST + c.pref_n;
         wxTEST_DIALOG(EXPECT_TRUE(Command(id)), ExpectNumber(c.caption, c.message, c.value));
         EXPECT_EQ(m_options.GetEditorPrefs().GetPrefInt(c.pref_n), c.value);
+        EXPECT_EQ((m_editor->*c.getter)(), c.value) << "the set passes it on";
 
         wxTEST_DIALOG(EXPECT_TRUE(Command(alone, id)), ExpectNumber(c.caption, c.message, c.value));
         EXPECT_EQ((alone->*c.getter)(), c.value);
@@ -504,9 +522,12 @@ TEST_F(CommandsTest, EndOfLineDialogs)
     EXPECT_EQ(alone->GetEOLMode(), wxSTC_EOL_CR);
     EXPECT_EQ(alone->GetText(), wxT("a\nb\n"));
 
+    SetMarkedText("a\nb\n");
     wxTEST_DIALOG(Command(ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_EOL_MODE),
                   ExpectChoice(wxT("Select EOL mode"), message, wxSTC_EOL_CRLF));
     EXPECT_EQ(m_options.GetEditorPrefs().GetPrefInt(TAVRIN_PREF_EOL_MODE), wxSTC_EOL_CRLF);
+    EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_CRLF);
+    EXPECT_EQ(m_editor->GetText(), wxT("a\nb\n"));
 
     // Converting changes every line end, in one undo step.
     Use(m_editor, TAVRIN_PREF_EOL_MODE, wxSTC_EOL_LF);
@@ -515,6 +536,7 @@ TEST_F(CommandsTest, EndOfLineDialogs)
                   ExpectChoice(wxT("Convert End of Line chars"), message, wxSTC_EOL_CR));
     EXPECT_EQ(m_editor->GetText(), wxT("a\rb\rc\r"));
     EXPECT_EQ(m_options.GetEditorPrefs().GetPrefInt(TAVRIN_PREF_EOL_MODE), wxSTC_EOL_CR);
+    EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_CR);
     m_editor->Undo();
     EXPECT_EQ(m_editor->GetText(), wxT("a\r\nb\rc\n"));
 
@@ -603,9 +625,7 @@ TEST_F(CommandsTest, BookmarkCommands)
 
 TEST_F(CommandsTest, FoldCommands)
 {
-    // the lexer takes the fold property only once it is the current one
-    m_editor->SetLexer(wxSTC_LEX_CPP);
-    m_editor->SetProperty(wxT("fold"), wxT("1"));
+    m_editor->SetLanguage(TAVRIN_LANG_CPP);
     SetMarkedText("int f()\n"
                   "{\n"
                   "    if (x)\n"
@@ -653,17 +673,7 @@ TEST_F(CommandsTest, WordCompletion)
     EXPECT_TRUE(Command(ID_TAVRIN_COMPLETEWORD));
     ASSERT_TRUE(m_editor->AutoCompActive());
     // The words that begin with the root, sorted; the root itself is none.
-    std::vector<wxString> offered;
-    for (int n = 0; n < 5; n++)
-    {
-        const wxString current(m_editor->AutoCompGetCurrentText());
-        if (!offered.empty() && offered.back() == current)
-            break;
-        offered.push_back(current);
-        m_editor->CmdKeyExecute(wxSTC_CMD_LINEDOWN);
-    }
-    EXPECT_EQ(offered, (std::vector<wxString>{wxT("foo"), wxT("food"), wxT("fox1")}));
-    m_editor->AutoCompCancel();
+    EXPECT_EQ(Offered(), (std::vector<wxString>{wxT("foo"), wxT("food"), wxT("fox1")}));
 
     // Only one word: two candidates show nothing, a single one shows it.
     EXPECT_FALSE(m_editor->StartAutoComplete(true, false));
@@ -682,6 +692,23 @@ TEST_F(CommandsTest, WordCompletion)
         EXPECT_FALSE(m_editor->AutoCompActive()) << text;
     }
     EXPECT_EQ(m_editor->GetAutoCompleteKeyWords(wxEmptyString), wxEmptyString);
+}
+
+TEST_F(CommandsTest, WordCompletionOffersKeywords)
+{
+    EXPECT_EQ(m_editor->GetAutoCompleteKeyWords(wxT("whi")), wxEmptyString) << "plain text";
+    m_editor->SetLanguage(TAVRIN_LANG_CPP);
+    EXPECT_EQ(m_editor->GetAutoCompleteKeyWords(wxT("whi")), wxT("while"));
+    // The user's words too, a word of two lists once, and only whole roots.
+    m_options.GetEditorLangs().SetUserKeyWords(TAVRIN_LANG_CPP, 0, wxT("whilst\twhile"));
+    m_options.GetEditorLangs().SetUserKeyWords(TAVRIN_LANG_CPP, 1, wxT("while awhile"));
+    EXPECT_EQ(m_editor->GetAutoCompleteKeyWords(wxT("whi")), wxT("while whilst"));
+
+    // Keywords and the words of the text together, sorted, each once.
+    SetMarkedText("whittle while\nwhi|");
+    EXPECT_TRUE(Command(ID_TAVRIN_COMPLETEWORD));
+    ASSERT_TRUE(m_editor->AutoCompActive());
+    EXPECT_EQ(Offered(), (std::vector<wxString>{wxT("while"), wxT("whilst"), wxT("whittle")}));
 }
 
 TEST_F(CommandsTest, ClipboardCommands)
@@ -727,12 +754,16 @@ TEST_F(CommandsTest, PreferenceCommands)
     wxTavrinPrefs& prefs = m_options.GetEditorPrefs();
     EXPECT_TRUE(Command(ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_WRAP_MODE, true));
     EXPECT_EQ(prefs.GetPrefInt(TAVRIN_PREF_WRAP_MODE), 1);
+    EXPECT_EQ(m_editor->GetWrapMode(), wxSTC_WRAP_WORD);
     EXPECT_TRUE(Command(ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_WRAP_MODE, false));
     EXPECT_EQ(prefs.GetPrefInt(TAVRIN_PREF_WRAP_MODE), 0);
 
     EXPECT_TRUE(Command(ID_TAVRIN_VIEW_NONPRINT, true));
     EXPECT_EQ(prefs.GetPrefInt(TAVRIN_PREF_VIEW_EOL), 1);
     EXPECT_EQ(prefs.GetPrefInt(TAVRIN_PREF_VIEW_WHITESPACE), 1);
+    EXPECT_TRUE(m_editor->GetViewNonPrint());
+    EXPECT_TRUE(Command(ID_TAVRIN_VIEW_NONPRINT, false));
+    EXPECT_FALSE(m_editor->GetViewNonPrint());
 
     EXPECT_TRUE(Command(ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_SELECTION_MODE, true));
     EXPECT_EQ(prefs.GetPrefInt(TAVRIN_PREF_SELECTION_MODE), 1);
@@ -751,6 +782,16 @@ TEST_F(CommandsTest, PreferenceCommands)
     EXPECT_FALSE(alone->GetViewNonPrint());
 
     EXPECT_FALSE(Command(wxID_ABOUT)) << "not an editor command";
+}
+
+TEST_F(CommandsTest, SavePreferencesWritesTheConfiguration)
+{
+    TempConfig cfg;
+    m_options.SetOptionInt(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_PREFS);
+    m_options.GetEditorPrefs().SetPrefInt(TAVRIN_PREF_TAB_WIDTH, 7);
+    EXPECT_TRUE(Command(ID_TAVRIN_SAVE_PREFERENCES));
+    const wxString key(m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_PREFS) + wxT("/Tab_Width"));
+    EXPECT_EQ(cfg.GetConfig()->ReadLong(key, 0), 7) << key.utf8_string();
 }
 
 TEST_F(CommandsTest, SaveCommandWritesTheFile)

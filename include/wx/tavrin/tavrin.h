@@ -144,6 +144,10 @@ public:
     // Paste lines of text as a rectangular block at a position (-1: the caret).
     void PasteRectangular(const wxString& str, int pos = -1);
 
+    // Set the lexer and pass it the lexer properties set so far ("fold" and
+    // the preferences' fold styles): the control keeps them, but gives them
+    // only to the lexer that is current when they are set.
+    void SetLexer(int lexer);
     // Toggle the fold that holds a line (-1: the caret's line).
     void ToggleFold(int line = -1);
     void ExpandFoldsToLevel(int level, bool expand);
