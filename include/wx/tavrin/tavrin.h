@@ -128,7 +128,10 @@ public:
     // Keywords of the document's language that begin with root, sorted and
     // joined by blanks.
     virtual wxString GetAutoCompleteKeyWords(const wxString& root);
-    // Offer the words that complete the word before the caret.
+    // Offer the words of the text, and the keywords, that complete the word
+    // before the caret; with onlyOneWord only when there is exactly one.
+    // Returns whether a list is shown (true at the start of a line, where
+    // there is nothing to complete).
     virtual bool StartAutoComplete(bool onlyOneWord, bool add_keywords);
 
     // Text tools. Line ranges: top 0 with bottom -1 is the whole document,
