@@ -20,7 +20,7 @@ namespace
 // Whether a static text of the window or of its children reads text.
 bool HasText(wxWindow* win, const wxString& text)
 {
-    wxStaticText* label = wxDynamicCast(win, wxStaticText);
+    wxStaticText* label = dynamic_cast<wxStaticText*>(win);
     if (label && label->GetLabel() == text)
         return true;
     for (wxWindow* child : win->GetChildren())
@@ -72,7 +72,7 @@ protected:
         for (wxWindow* child : dlg->GetChildren())
         {
             if (!list)
-                list = wxDynamicCast(child, wxListBox);
+                list = dynamic_cast<wxListBox*>(child);
         }
         EXPECT_TRUE(list != NULL);
         if (list)
