@@ -1082,7 +1082,9 @@ void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const char* text, size_t len)
     ctrl.EmptyUndoBuffer();
     if (len > 0)
     {
-        ctrl.Allocate((int)len + 1);
+        // Room for the text and the one character below, so that the
+        // buffer is never grown by copying.
+        ctrl.Allocate((int)len + 16);
         ctrl.AddTextRaw(text, (int)len);
     }
     if (undo && replaced)
