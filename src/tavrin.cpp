@@ -1204,6 +1204,13 @@ private:
     wxFile m_file;
 };
 
+// Text from bytes known to be UTF-8. The toolkit's own check would look at a
+// byte past an empty range.
+wxString FromValidUTF8(const char* bytes, size_t len)
+{
+    return len ? wxString::FromUTF8Unchecked(bytes, len) : wxString();
+}
+
 bool WriteAll(wxOutputStream& stream, const char* buf, size_t len)
 {
     while (len > 0)
@@ -1232,7 +1239,7 @@ bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, b
     {
         if (!utf8)
             return false;
-        const wxCharBuffer buf = wxEncodeText(wxString::FromUTF8Unchecked(bytes, len), *index);
+        const wxCharBuffer buf = wxEncodeText(FromValidUTF8(bytes, len), *index);
         if (buf.data())
             return WriteAll(stream, buf.data(), buf.length());
         *index = wxTAVRIN_ENCODING_UTF8;
@@ -1240,8 +1247,7 @@ bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, b
     }
     else if (*index != wxTAVRIN_ENCODING_LOCALE && *index != wxTAVRIN_ENCODING_UTF8)
     {
-        return utf8 &&
-               wxWriteEncodedText(wxString::FromUTF8Unchecked(bytes, len), stream, *index, *bom);
+        return utf8 && wxWriteEncodedText(FromValidUTF8(bytes, len), stream, *index, *bom);
     }
 
     if (*index == wxTAVRIN_ENCODING_UTF8 &&
@@ -1278,7 +1284,7 @@ bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
     if (!DecodeFile(*this, file, stream, fileName, load_flags, parent, encoding))
         return false;
     if (file.utf8)
-        *str = wxString::FromUTF8Unchecked(file.utf8, file.utf8Len);
+        *str = FromValidUTF8(file.utf8, file.utf8Len);
     else
         str->swap(file.text);
     return true;

@@ -133,6 +133,20 @@ wxString wxGetEncodingName(int index)
     return wxString::FromAscii(s_encodingNames[index]);
 }
 
+// The well-formed UTF-8 sequences of the Unicode standard by their first
+// byte, with the range of their second byte (the others are 0x80 to 0xBF):
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+struct wxUTF8Lead
+{
+    unsigned char first, last, len, lo, hi;
+};
+
+static const wxUTF8Lead s_utf8Leads[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+
 bool wxIsValidUTF8(const char* buf, size_t buf_len, bool* is_ascii)
 {
     const unsigned char* p = (const unsigned char*)buf;
@@ -159,32 +173,14 @@ bool wxIsValidUTF8(const char* buf, size_t buf_len, bool* is_ascii)
         }
         ascii = false;
 
-        // The well-formed sequences of the Unicode standard: no overlong
-        // forms, no surrogates, nothing above U+10FFFF.
-        size_t len;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF)
-            len = 2;
-        else if (c >= 0xE0 && c <= 0xEF)
-        {
-            len = 3;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F;
-        }
-        else if (c >= 0xF0 && c <= 0xF4)
-        {
-            len = 4;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        }
-        else
+        const wxUTF8Lead* lead = s_utf8Leads;
+        const wxUTF8Lead* const leadsEnd = s_utf8Leads + WXSIZEOF(s_utf8Leads);
+        while (lead < leadsEnd && c > lead->last)
+            lead++;
+        if (lead == leadsEnd || c < lead->first)
             return false;
-
-        if ((size_t)(end - p) < len || p[1] < lo || p[1] > hi)
+        const size_t len = lead->len;
+        if ((size_t)(end - p) < len || p[1] < lead->lo || p[1] > lead->hi)
             return false;
         for (size_t n = 2; n < len; n++)
         {

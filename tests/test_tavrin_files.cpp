@@ -269,6 +269,13 @@ TEST_F(FilesTest, LoadFromStreamAndString)
     EXPECT_EQ(m_editor->GetFileEncoding(), wxT("UTF-8"));
     EXPECT_FALSE(m_editor->GetFileModificationTime().IsValid());
 
+    // A chosen encoding skips any mark, even when nothing follows it.
+    wxMemoryInputStream markOnly("\xFF\xFE", 2);
+    ASSERT_TRUE(m_editor->GetTavrinRefData()->LoadFileToString(
+        &text, markOnly, wxFileName(m_dir.File(wxT("mark.txt"))), 0, NULL, wxT("UTF-8")));
+    EXPECT_EQ(text, wxEmptyString);
+    EXPECT_TRUE(m_editor->GetFileBOM());
+
     // NULs stay in the text.
     wxMemoryInputStream nul("a\0b", 3);
     ASSERT_TRUE(m_editor->LoadInputStream(nul, wxFileName(m_dir.File(wxT("nul.txt")))));
