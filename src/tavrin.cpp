@@ -843,7 +843,8 @@ const wxFileOffset TAVRIN_MAX_LOAD_SIZE = 40000000;
 const int TAVRIN_LOAD_QUIET = 0x10;
 
 // A file read and decoded: either UTF-8 bytes inside the read buffer, which
-// go to the control as they are, or text decoded through wxString.
+// go to the control as they are, or text decoded through wxString, with its
+// UTF-8 form for the control.
 struct wxTavrinDecodedFile
 {
     wxTavrinDecodedFile() : utf8(NULL), utf8Len(0) {}
@@ -852,6 +853,7 @@ struct wxTavrinDecodedFile
     const char* utf8;
     size_t utf8Len;
     wxString text;
+    wxCharBuffer converted;
 };
 
 bool IsByteOrderMark(int bom)
@@ -1017,38 +1019,31 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     }
     else if (index == wxTAVRIN_ENCODING_LOCALE)
     {
-        // Marks of encodings the list cannot name decode by the mark and keep
+        // Decoded by the mark; marks of encodings the list cannot name keep
         // no encoding name.
-        static wxMBConvUTF32LE s_utf32le;
-        static wxMBConvUTF32BE s_utf32be;
-        if (bom == wxBOM_UTF16LE || bom == wxBOM_UTF16BE)
-        {
-            if (bom == wxBOM_UTF16LE)
-                used = wxTAVRIN_ENCODING_UNICODE;
-            ok = wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
-        }
-        else
-        {
-            const wxMBConv& conv = bom == wxBOM_UTF32LE ? (const wxMBConv&)s_utf32le : s_utf32be;
-            size_t textLen = 0;
-            wxWCharBuffer wbuf = conv.cMB2WC(buf + markLen, len - markLen, &textLen);
-            ok = markLen == len || wbuf.data();
-            if (ok && textLen)
-                out.text.assign(wbuf.data(), textLen);
-        }
+        if (bom == wxBOM_UTF16LE)
+            used = wxTAVRIN_ENCODING_UNICODE;
+        ok = wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
     }
     else
         ok = wxDecodeBuffer(&out.text, buf, len, index, bom);
 
-    if (ok && !out.utf8 && out.text.empty() && len > markLen)
-        ok = false;
+    // Text decoded through wxString reaches the control as UTF-8; converting
+    // it also proves that it holds nothing but characters.
+    const auto toUTF8 = [&out]()
+    {
+        out.converted = wxEncodeText(out.text, wxTAVRIN_ENCODING_UTF8);
+        return out.converted.data() != NULL;
+    };
+    if (ok && !out.utf8)
+        ok = (!out.text.empty() || len == markLen) && toUTF8();
 
     bool hasMark = IsByteOrderMark(bom);
     if (!ok)
     {
         ShowLoadError(_("Bad encoding."), wxICON_ERROR, parent);
         if (index == wxTAVRIN_ENCODING_LOCALE ||
-            !wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_LOCALE, wxBOM_None))
+            !wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_LOCALE, wxBOM_None) || !toUTF8())
             return false;
         // Read by the locale, the file is also written back that way.
         used = wxTAVRIN_ENCODING_LOCALE;
@@ -1333,21 +1328,18 @@ bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName
     if (!DecodeFile(*GetTavrinRefData(), file, stream, fileName, flags, parent, encoding))
         return false;
 
-    // UTF-8 and ASCII go to the control as read; anything else is UTF-8 once
-    // decoded.
-    wxCharBuffer converted;
+    // UTF-8 and ASCII go to the control as read, anything else as decoded.
     const char* text = file.utf8;
     size_t len = file.utf8Len;
     if (!text)
     {
-        converted = wxEncodeText(file.text, wxTAVRIN_ENCODING_UTF8);
         file.text.clear();
-        text = converted.data();
-        len = converted.length();
+        text = file.converted.data();
+        len = file.converted.length();
     }
     ReplaceTextRaw(*this, text, len);
     file.bytes.Clear();
-    converted.reset();
+    file.converted.reset();
 
     SetLanguage(GetLanguageId());
     UpdateCanDo(true);

@@ -194,26 +194,104 @@ bool wxIsValidUTF8(const char* buf, size_t buf_len, bool* is_ascii)
     return true;
 }
 
-// The conversion of an encoding index; NULL for the ones done here.
-static const wxMBConv* GetEncodingConv(int encoding, int bom = wxBOM_None)
+// The toolkit's conversion of an encoding done through it: the OEM code page
+// or the locale.
+static const wxMBConv& GetEncodingConv(int encoding)
 {
-    static wxMBConvUTF16LE s_utf16le;
-    static wxMBConvUTF16BE s_utf16be;
     static wxCSConv s_oem(wxT("CP437"));
-    switch (encoding)
+    if (encoding == wxTAVRIN_ENCODING_OEM)
+        return s_oem;
+    return wxConvLibc;
+}
+
+static bool IsScalarValue(wxUint32 c)
+{
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+// UTF-16 or UTF-32 in either byte order; surrogates must pair up.
+static bool DecodeUTF(wxString* str, const unsigned char* p, size_t len, size_t unit, bool be)
+{
+    if (len % unit)
+        return false;
+    const size_t count = len / unit;
+    const auto get = [p, unit, be](size_t n)
     {
-        case wxTAVRIN_ENCODING_UTF8:
-        case wxTAVRIN_ENCODING_ISO8859_1:
-            return NULL;
-        case wxTAVRIN_ENCODING_UNICODE:
-            if (bom == wxBOM_UTF16BE)
-                return &s_utf16be;
-            return &s_utf16le;
-        case wxTAVRIN_ENCODING_OEM:
-            return &s_oem;
-        default:
-            return &wxConvLibc;
+        wxUint32 c = 0;
+        for (size_t k = 0; k < unit; k++)
+            c |= (wxUint32)p[n * unit + k] << (8 * (be ? unit - 1 - k : k));
+        return c;
+    };
+    wxWCharBuffer wbuf(count);
+    wchar_t* out = wbuf.data();
+    size_t outLen = 0;
+    for (size_t n = 0; n < count; n++)
+    {
+        wxUint32 c = get(n);
+        if (unit == 2 && c >= 0xD800 && c <= 0xDBFF && n + 1 < count)
+        {
+            const wxUint32 low = get(n + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF)
+            {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                n++;
+            }
+        }
+        if (!IsScalarValue(c))
+            return false;
+        out[outLen++] = (wchar_t)c;
     }
+    str->assign(out, outLen);
+    return true;
+}
+
+// UTF-8 or UTF-16 little-endian; false for what is no Unicode character.
+static wxCharBuffer EncodeUTF(const wxString& str, bool utf16)
+{
+    const wchar_t* p = str.wc_str();
+    const size_t count = str.length();
+    size_t len = 0;
+    for (size_t n = 0; n < count; n++)
+    {
+        const wxUint32 c = p[n];
+        if (!IsScalarValue(c))
+            return wxCharBuffer();
+        if (utf16)
+            len += c > 0xFFFF ? 4 : 2;
+        else
+            len += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+
+    wxCharBuffer buf(len);
+    unsigned char* out = (unsigned char*)buf.data();
+    const auto put16 = [&out](wxUint32 u)
+    {
+        *out++ = (unsigned char)(u & 0xFF);
+        *out++ = (unsigned char)(u >> 8);
+    };
+    for (size_t n = 0; n < count; n++)
+    {
+        wxUint32 c = p[n];
+        if (utf16 && c > 0xFFFF)
+        {
+            c -= 0x10000;
+            put16(0xD800 + (c >> 10));
+            put16(0xDC00 + (c & 0x3FF));
+        }
+        else if (utf16)
+            put16(c);
+        else if (c < 0x80)
+            *out++ = (unsigned char)c;
+        else
+        {
+            const int extra = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+            static const unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+            *out++ = (unsigned char)(leads[extra] | (c >> (6 * extra)));
+            for (int k = extra - 1; k >= 0; k--)
+                *out++ = (unsigned char)(0x80 | ((c >> (6 * k)) & 0x3F));
+        }
+    }
+    return buf;
 }
 
 bool wxDecodeBuffer(wxString* str, const char* buf, size_t buf_len, int encoding, int bom)
@@ -242,25 +320,33 @@ bool wxDecodeBuffer(wxString* str, const char* buf, size_t buf_len, int encoding
         return true;
     }
 
-    if (encoding == wxTAVRIN_ENCODING_UTF8)
+    switch (encoding)
     {
-        if (!wxIsValidUTF8(buf, buf_len))
-            return false;
-        *str = wxString::FromUTF8Unchecked(buf, buf_len);
-        return true;
-    }
-    if (encoding == wxTAVRIN_ENCODING_ISO8859_1)
-    {
-        wxWCharBuffer wbuf(buf_len);
-        wchar_t* out = wbuf.data();
-        for (size_t n = 0; n < buf_len; n++)
-            out[n] = (unsigned char)buf[n];
-        str->assign(out, buf_len);
-        return true;
+        case wxTAVRIN_ENCODING_UTF8:
+            if (!wxIsValidUTF8(buf, buf_len))
+                return false;
+            *str = wxString::FromUTF8Unchecked(buf, buf_len);
+            return true;
+
+        case wxTAVRIN_ENCODING_UNICODE:
+            // UTF-16 little-endian, unless a mark says otherwise.
+            return DecodeUTF(str, (const unsigned char*)buf, buf_len,
+                             bom == wxBOM_UTF32LE || bom == wxBOM_UTF32BE ? 4 : 2,
+                             bom == wxBOM_UTF16BE || bom == wxBOM_UTF32BE);
+
+        case wxTAVRIN_ENCODING_ISO8859_1:
+        {
+            wxWCharBuffer wbuf(buf_len);
+            wchar_t* out = wbuf.data();
+            for (size_t n = 0; n < buf_len; n++)
+                out[n] = (unsigned char)buf[n];
+            str->assign(out, buf_len);
+            return true;
+        }
     }
 
     size_t len = 0;
-    wxWCharBuffer wbuf = GetEncodingConv(encoding, bom)->cMB2WC(buf, buf_len, &len);
+    wxWCharBuffer wbuf = GetEncodingConv(encoding).cMB2WC(buf, buf_len, &len);
     if (!wbuf.data())
         return false;
     str->assign(wbuf.data(), len);
@@ -272,24 +358,29 @@ wxCharBuffer wxEncodeText(const wxString& str, int encoding)
     if (str.empty())
         return wxCharBuffer((size_t)0);
 
-    if (encoding == wxTAVRIN_ENCODING_ISO8859_1)
+    switch (encoding)
     {
-        wxCharBuffer buf(str.length());
-        char* out = buf.data();
-        for (wxString::const_iterator it = str.begin(); it != str.end(); ++it)
+        case wxTAVRIN_ENCODING_UTF8:
+        case wxTAVRIN_ENCODING_UNICODE:
+            return EncodeUTF(str, encoding == wxTAVRIN_ENCODING_UNICODE);
+
+        case wxTAVRIN_ENCODING_ISO8859_1:
         {
-            const wxUint32 c = (*it).GetValue();
-            if (c > 0xFF)
-                return wxCharBuffer();
-            *out++ = (char)c;
+            wxCharBuffer buf(str.length());
+            char* out = buf.data();
+            for (wxString::const_iterator it = str.begin(); it != str.end(); ++it)
+            {
+                const wxUint32 c = (*it).GetValue();
+                if (c > 0xFF)
+                    return wxCharBuffer();
+                *out++ = (char)c;
+            }
+            return buf;
         }
-        return buf;
     }
 
-    const wxMBConv& conv =
-        encoding == wxTAVRIN_ENCODING_UTF8 ? wxConvUTF8 : *GetEncodingConv(encoding);
     size_t len = 0;
-    wxCharBuffer buf = conv.cWC2MB(str.wc_str(), str.length(), &len);
+    wxCharBuffer buf = GetEncodingConv(encoding).cWC2MB(str.wc_str(), str.length(), &len);
     if (!buf.data())
         return wxCharBuffer();
     buf.shrink(len);

@@ -348,6 +348,9 @@ TEST_F(FilesTest, BadEncoding)
                                                                    5));
     wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile(odd16, wxEmptyString, false)),
                   ExpectMessage(wxT("Bad encoding."), wxOK));
+    const wxString reversed = m_dir.Write(wxT("rev.txt"), "\xFF\xFE\xDD\xDD\xDD\xDD");
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile(reversed, wxEmptyString, false)),
+                  ExpectMessage(wxT("Bad encoding."), wxOK));
     EXPECT_EQ(m_editor->GetText(), wxT("kept"));
     EXPECT_EQ(ReadFileBytes(latin1), "caf\xE9");
 

@@ -138,6 +138,11 @@ TEST(Encoding, WhatCannotBeRepresentedFails)
         EXPECT_EQ(Written(U8(c.text), c.encoding, false, &ok), "");
         EXPECT_FALSE(ok);
     }
+    // Nor can a lone surrogate be written in any Unicode form.
+    const wxString lone(wxUniChar(0xD800));
+    EXPECT_EQ(wxEncodeText(lone, 0).data(), (const char*)NULL);
+    EXPECT_EQ(wxEncodeText(lone, 1).data(), (const char*)NULL);
+
     // Empty text is not a failure.
     EXPECT_NE(wxEncodeText(wxEmptyString, 2).data(), (const char*)NULL);
 }
@@ -157,10 +162,10 @@ TEST(Encoding, MalformedBytesDoNotDecode)
         {0, "\xE2\x82"}, // cut short
         {0, "abc\x80"},
         {0, "\xFF"},
-        {1, std::string("a\0b", 3)}, // odd byte count
-        {1, std::string("\x00\xD8"
-                        "a\0",
-                        4)}, // a lone surrogate
+        {1, std::string("a\0b", 3)},             // odd byte count
+        {1, std::string("\x00\xD8\x61\x00", 4)}, // a lone surrogate
+        {1, "\x3D\xD8"},                         // a pair cut short
+        {1, "\xDD\xDD\xDD\xDD"},                 // a pair the wrong way round
     };
     for (const auto& c : cases)
     {
@@ -207,6 +212,8 @@ TEST(Encoding, DecodingSkipsTheMark)
                      4),
          wxBOM_UTF16LE, "a"},
         {1, std::string("\xFE\xFF\0a\0b", 6), wxBOM_UTF16BE, "ab"},
+        {1, std::string("\xFF\xFE\0\0\x61\0\0\0", 8), wxBOM_UTF32LE, "a"},
+        {1, std::string("\0\0\xFE\xFF\0\x01\xF6\0", 8), wxBOM_UTF32BE, "\xF0\x9F\x98\x80"},
         {2, "\xEF\xBB\xBF\xE9", wxBOM_UTF8, "\xC3\xA9"},
     };
     for (const auto& c : cases)
