@@ -89,6 +89,17 @@ protected:
         ProcessEvents();
     }
 
+    // Runs code with the rights of an ordinary user: as root, as nobody, in a
+    // temporary folder open to all.
+    template <class F> void AsOrdinaryUser(F run)
+    {
+        const bool root = geteuid() == 0;
+        chmod(m_dir.GetPath().fn_str(), 0755);
+        ASSERT_TRUE(!root || seteuid(65534) == 0);
+        run();
+        ASSERT_TRUE(!root || seteuid(0) == 0);
+    }
+
     void SetPref(int pref, int value) { m_options.GetEditorPrefs().SetPrefInt(pref, value); }
     void AskBeforeDiscarding()
     {
@@ -393,16 +404,12 @@ TEST_F(FilesTest, NothingToLoad)
     EXPECT_FALSE(m_editor->LoadFile(m_dir.File(wxT("missing.txt"))));
     EXPECT_FALSE(m_editor->LoadFile(m_dir.GetPath()));
 
-    // A file that cannot be read; as root, read it as nobody.
+    // A file that cannot be read.
     const wxString secret = m_dir.Write(wxT("secret.txt"), "secret");
     chmod(secret.fn_str(), 0);
-    chmod(m_dir.GetPath().fn_str(), 0755);
-    const bool root = geteuid() == 0;
     {
         LogCapture log;
-        ASSERT_TRUE(!root || seteuid(65534) == 0);
-        EXPECT_FALSE(m_editor->LoadFile(secret));
-        ASSERT_TRUE(!root || seteuid(0) == 0);
+        AsOrdinaryUser([&]() { EXPECT_FALSE(m_editor->LoadFile(secret)); });
         EXPECT_TRUE(log.GetText().Contains(wxT("Permission denied"))) << log.GetText();
     }
     EXPECT_EQ(m_editor->GetText(), wxT("kept"));
@@ -484,18 +491,21 @@ TEST_F(FilesTest, SafeSave)
 TEST_F(FilesTest, SaveCannotOpen)
 {
     const wxString folder = m_dir.File(wxT("folder"));
-    ASSERT_TRUE(wxMkdir(folder));
-    const struct
-    {
-        wxString path;
-    } cases[] = {{folder}, {m_dir.File(wxT("missing/file.txt"))}};
+    ASSERT_TRUE(wxMkdir(folder, 0555));
+    const wxString cases[] = {folder, folder + wxT("/in-locked-folder.txt"),
+                              m_dir.File(wxT("missing/file.txt"))};
     m_editor->AddText(wxT("text"));
-    for (const auto& c : cases)
-    {
-        wxTEST_DIALOG(EXPECT_FALSE(m_editor->SaveFile(true)), wxExpectModal<wxFileDialog>(c.path),
-                      ExpectMessage(wxT("Error opening file :'") + c.path + wxT("'"), wxOK,
-                                    wxT("Save file error")));
-    }
+    AsOrdinaryUser(
+        [&]()
+        {
+            for (const wxString& path : cases)
+            {
+                wxTEST_DIALOG(EXPECT_FALSE(m_editor->SaveFile(true)),
+                              wxExpectModal<wxFileDialog>(path),
+                              ExpectMessage(wxT("Error opening file :'") + path + wxT("'"), wxOK,
+                                            wxT("Save file error")));
+            }
+        });
     EXPECT_TRUE(m_editor->IsModified());
     const wxString folderName = wxT("folder");
     EXPECT_EQ(ListFolder(m_dir.GetPath()), wxArrayString(1, &folderName));
