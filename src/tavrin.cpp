@@ -827,7 +827,6 @@ void wxTavrin::OnFindDialog(wxFindDialogEvent& event)
 #include <wx/sstream.h>
 
 #include <errno.h>
-#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1153,16 +1152,15 @@ public:
         if (m_temp.empty())
             return false;
 
-        // The old file's permissions and, where allowed, its owner; a new
-        // file gets the usual ones.
+        // The old file's permissions and, where allowed, its owner (else the
+        // file becomes ours, as any rewrite makes it); a new file gets the
+        // usual permissions.
         if (exists)
         {
             if (fchmod(m_file.fd(), st.st_mode & 07777) != 0)
                 return false;
             if (fchown(m_file.fd(), st.st_uid, st.st_gid) != 0)
-            {
-                // Not the owner: the file becomes ours, as any rewrite would.
-            }
+                errno = 0;
         }
         else
         {
