@@ -68,6 +68,8 @@ bool Reencode(const wxString& text, const wxString& encoding, bool mark, std::st
 
 } // namespace
 
+// The loader's messages are message boxes, so the toolkit runs as a GUI (on
+// an X display; `make fuzz` provides a virtual one).
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
     // The toolkit sees only the program name; the options are the fuzzer's.
