@@ -973,7 +973,9 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     int lang = TAVRIN_LANG_NULL;
     bool html = false, xml = false, searchDeclaration = true;
     const wxTavrinLangs langs = data.m_langs.IsOk() ? data.m_langs : wxTavrinLangs(true);
-    if (data.m_prefs.IsOk() && data.m_prefs.GetPrefInt(TAVRIN_PREF_LOAD_INIT_LANGUAGE))
+    const bool langByName =
+        data.m_prefs.IsOk() && data.m_prefs.GetPrefInt(TAVRIN_PREF_LOAD_INIT_LANGUAGE);
+    if (langByName)
     {
         lang = langs.FindLanguageByFilename(fileName);
         if (lang != TAVRIN_LANG_NULL)
@@ -1069,6 +1071,8 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     data.m_fileBOM = hasMark;
     if (lang != TAVRIN_LANG_NULL)
         data.SetLanguageId(lang);
+    else if (langByName && fileName.GetFullPath() != data.m_fileName.GetFullPath())
+        data.SetLanguageId(TAVRIN_LANG_NULL); // another file: none of the last one's colours
     data.SetFileName(fileName);
     return true;
 }

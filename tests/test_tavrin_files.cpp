@@ -329,6 +329,23 @@ TEST_F(FilesTest, EncodingDeclarations)
     }
 }
 
+// A file whose name gives no language is plain text, not drawn in the
+// colours of the file loaded before it; reloading the same file keeps a
+// language the user chose.
+TEST_F(FilesTest, LanguageOfTheNewFile)
+{
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("a.cpp"), "int x;\n")));
+    EXPECT_EQ(m_editor->GetLanguageId(), TAVRIN_LANG_CPP);
+    const wxString readme(m_dir.Write(wxT("README"), "read me\n"));
+    ASSERT_TRUE(m_editor->LoadFile(readme));
+    EXPECT_EQ(m_editor->GetLanguageId(), TAVRIN_LANG_NULL);
+    EXPECT_EQ(m_editor->GetLexer(), wxSTC_LEX_NULL);
+
+    m_editor->SetLanguage(TAVRIN_LANG_PYTHON);
+    ASSERT_TRUE(m_editor->LoadFile(readme));
+    EXPECT_EQ(m_editor->GetLanguageId(), TAVRIN_LANG_PYTHON);
+}
+
 TEST_F(FilesTest, HtmlCharset)
 {
     const int html = wxTavrinLangs(true).FindLanguageByFilename(wxFileName(wxT("a.html")));
