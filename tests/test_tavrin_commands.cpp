@@ -9,6 +9,9 @@
 
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
+#include <wx/uiaction.h>
+
+#include <functional>
 
 #include <vector>
 
@@ -842,4 +845,55 @@ TEST_F(CommandsTest, LineTextAndCounts)
     wxString eol;
     TAVRIN_EXPECT_ASSERT("Invalid EOL mode", eol = m_editor->GetEOLString(3));
     EXPECT_EQ(eol, wxT("\n"));
+}
+
+namespace
+{
+// Wait for the effect of a simulated key, which travels through the X server.
+bool Until(const std::function<bool()>& done)
+{
+    for (int n = 0; n < 200 && !done(); n++)
+    {
+        ProcessEvents();
+        wxMilliSleep(5);
+    }
+    return done();
+}
+
+// Press a key in the editor as a user does: the X server sends keys to the
+// active window, so the editor's window is made active first.
+void Press(wxTavrin* editor, int key, int modifiers = wxMOD_NONE)
+{
+    wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(editor));
+    top->Raise();
+    editor->SetFocus();
+    ASSERT_TRUE(Until([top] { return top->IsActive(); })) << "the window gets no keys";
+    wxUIActionSimulator().Char(key, modifiers);
+}
+} // namespace
+
+TEST_F(CommandsTest, KeysReachTheCommands)
+{
+    wxAcceleratorEntry entries[2];
+    entries[0].Set(wxACCEL_CTRL, 'G', ID_TAVRIN_GOTO_LINE);
+    entries[1].Set(wxACCEL_NORMAL, WXK_F4, ID_TAVRIN_BOOKMARK_TOGGLE);
+    m_editor->SetAcceleratorTable(wxAcceleratorTable(2, entries));
+    SetMarkedText("one\ntwo\nthree|");
+
+    wxTEST_DIALOG(
+        {
+            Press(m_editor, 'G', wxMOD_CONTROL);
+            EXPECT_TRUE(Until([this] { return m_editor->GetCurrentLine() == 1; }));
+        },
+        wxExpectModal<wxNumberEntryDialog>(2));
+    Press(m_editor, WXK_F4);
+    EXPECT_TRUE(Until([this] { return (m_editor->MarkerGet(1) & 1) != 0; }));
+
+    // Shift+Alt+Insert pastes the clipboard as a rectangle.
+    wxClipboardHelper::SetText(wxT("X\nY"));
+    m_editor->GotoPos(1);
+    Press(m_editor, WXK_INSERT, wxMOD_SHIFT | wxMOD_ALT);
+    EXPECT_TRUE(Until([this] { return m_editor->GetText() == wxT("oXne\ntYwo\nthree"); }))
+        << m_editor->GetText().utf8_string();
+    EXPECT_FALSE(m_editor->GetOvertype()) << "the key is not passed on to the control";
 }
