@@ -34,13 +34,25 @@ bool HasText(wxWindow* win, const wxString& text)
     return false;
 }
 
-// A scripted value dialog that must carry this caption and message.
+long StartValue(wxNumberEntryDialog* dlg)
+{
+    return dlg->GetValue();
+}
+
+long StartValue(wxSingleChoiceDialog* dlg)
+{
+    return dlg->GetSelection();
+}
+
+// A scripted value dialog that must carry this caption and message and
+// start with this value or choice.
 template <class T> class ExpectDialog : public wxExpectModal<T>
 {
 public:
     template <class V>
-    ExpectDialog(const wxString& caption, const wxString& message, V value, int id = wxID_OK)
-        : wxExpectModal<T>(value, id), m_caption(caption), m_message(message)
+    ExpectDialog(const wxString& caption, const wxString& message, long start, V value,
+                 int id = wxID_OK)
+        : wxExpectModal<T>(value, id), m_caption(caption), m_message(message), m_start(start)
     {
     }
 
@@ -49,11 +61,13 @@ protected:
     {
         EXPECT_EQ(dlg->GetTitle().utf8_string(), m_caption.utf8_string());
         EXPECT_TRUE(HasText(dlg, m_message)) << "no text \"" << m_message.utf8_string() << "\"";
+        EXPECT_EQ(StartValue(dlg), m_start) << m_caption.utf8_string();
         return wxExpectModal<T>::OnInvoked(dlg);
     }
 
     wxString m_caption;
     wxString m_message;
+    long m_start;
 };
 
 typedef ExpectDialog<wxNumberEntryDialog> ExpectNumber;
@@ -499,15 +513,18 @@ TEST_F(CommandsTest, ValueDialogsSetPreferencesOrTheControl)
     {
         SCOPED_TRACE(c.caption);
         const int id = ID_TAVRIN_PREF__FIRST + c.pref_n;
-        wxTEST_DIALOG(EXPECT_TRUE(Command(id)), ExpectNumber(c.caption, c.message, c.value));
+        wxTEST_DIALOG(EXPECT_TRUE(Command(id)),
+                      ExpectNumber(c.caption, c.message, (m_editor->*c.getter)(), c.value));
         EXPECT_EQ(m_options.GetEditorPrefs().GetPrefInt(c.pref_n), c.value);
         EXPECT_EQ((m_editor->*c.getter)(), c.value) << "the set passes it on";
 
-        wxTEST_DIALOG(EXPECT_TRUE(Command(alone, id)), ExpectNumber(c.caption, c.message, c.value));
+        wxTEST_DIALOG(EXPECT_TRUE(Command(alone, id)),
+                      ExpectNumber(c.caption, c.message, (alone->*c.getter)(), c.value));
         EXPECT_EQ((alone->*c.getter)(), c.value);
 
         // Cancelled: nothing changes.
-        wxTEST_DIALOG(Command(alone, id), ExpectNumber(c.caption, c.message, 1, wxID_CANCEL));
+        wxTEST_DIALOG(Command(alone, id),
+                      ExpectNumber(c.caption, c.message, c.value, 1, wxID_CANCEL));
         EXPECT_EQ((alone->*c.getter)(), c.value);
     }
 }
@@ -521,13 +538,13 @@ TEST_F(CommandsTest, EndOfLineDialogs)
     // Choosing a mode does not convert the text.
     alone->SetText(wxT("a\nb\n"));
     wxTEST_DIALOG(EXPECT_TRUE(Command(alone, ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_EOL_MODE)),
-                  ExpectChoice(wxT("Select EOL mode"), message, wxSTC_EOL_CR));
+                  ExpectChoice(wxT("Select EOL mode"), message, wxSTC_EOL_LF, wxSTC_EOL_CR));
     EXPECT_EQ(alone->GetEOLMode(), wxSTC_EOL_CR);
     EXPECT_EQ(alone->GetText(), wxT("a\nb\n"));
 
     SetMarkedText("a\nb\n");
     wxTEST_DIALOG(Command(ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_EOL_MODE),
-                  ExpectChoice(wxT("Select EOL mode"), message, wxSTC_EOL_CRLF));
+                  ExpectChoice(wxT("Select EOL mode"), message, wxSTC_EOL_LF, wxSTC_EOL_CRLF));
     EXPECT_EQ(m_options.GetEditorPrefs().GetPrefInt(TAVRIN_PREF_EOL_MODE), wxSTC_EOL_CRLF);
     EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_CRLF);
     EXPECT_EQ(m_editor->GetText(), wxT("a\nb\n"));
@@ -535,8 +552,9 @@ TEST_F(CommandsTest, EndOfLineDialogs)
     // Converting changes every line end, in one undo step.
     Use(m_editor, TAVRIN_PREF_EOL_MODE, wxSTC_EOL_LF);
     SetMarkedText("a\r\nb\rc\n");
-    wxTEST_DIALOG(EXPECT_TRUE(Command(ID_TAVRIN_CONVERT_EOL)),
-                  ExpectChoice(wxT("Convert End of Line chars"), message, wxSTC_EOL_CR));
+    wxTEST_DIALOG(
+        EXPECT_TRUE(Command(ID_TAVRIN_CONVERT_EOL)),
+        ExpectChoice(wxT("Convert End of Line chars"), message, wxSTC_EOL_LF, wxSTC_EOL_CR));
     EXPECT_EQ(m_editor->GetText(), wxT("a\rb\rc\r"));
     EXPECT_EQ(m_options.GetEditorPrefs().GetPrefInt(TAVRIN_PREF_EOL_MODE), wxSTC_EOL_CR);
     EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_CR);
@@ -552,7 +570,7 @@ TEST_F(CommandsTest, GotoLineAndZoomCommands)
 {
     SetMarkedText("1\n2\n3\n4\n5|");
     wxTEST_DIALOG(EXPECT_TRUE(Command(ID_TAVRIN_GOTO_LINE)),
-                  ExpectNumber(wxT("Goto line"), wxT("Line number : 1...5"), 3));
+                  ExpectNumber(wxT("Goto line"), wxT("Line number : 1...5"), 5, 3));
     EXPECT_EQ(m_editor->GetCurrentLine(), 2);
     wxTEST_DIALOG(EXPECT_FALSE(m_editor->ShowGotoLineDialog()),
                   wxExpectModal<wxNumberEntryDialog>(1, wxID_CANCEL));
@@ -615,7 +633,7 @@ TEST_F(CommandsTest, BookmarkCommands)
     EXPECT_EQ(entries[0], wxT("No bookmarks in document"));
     m_editor->GotoLine(3);
     wxTEST_DIALOG(EXPECT_FALSE(m_editor->ShowBookmarkDialog()),
-                  ExpectChoice(wxT("Bookmarks"), wxT("Choose a bookmark to go to"), 0));
+                  ExpectChoice(wxT("Bookmarks"), wxT("Choose a bookmark to go to"), 0, 0));
     EXPECT_EQ(m_editor->GetCurrentLine(), 3) << "choosing the placeholder goes nowhere";
 
     // A long line is cut in the list.
@@ -656,16 +674,17 @@ TEST_F(CommandsTest, FoldCommands)
     m_editor->GotoLine(0);
     wxTEST_DIALOG(
         EXPECT_TRUE(Command(ID_TAVRIN_FOLDS_EXPAND_LEVEL)),
-        ExpectNumber(wxT("Expand folds to level"), wxT("Level to expand all folds to"), 0));
+        ExpectNumber(wxT("Expand folds to level"), wxT("Level to expand all folds to"), 0, 0));
     EXPECT_TRUE(expanded(1));
     EXPECT_FALSE(expanded(3));
     EXPECT_TRUE(m_editor->GetLineVisible(2));
     EXPECT_FALSE(m_editor->GetLineVisible(4));
 
     m_editor->ExpandFoldsToLevel(4095, true);
+    m_editor->GotoLine(4);
     wxTEST_DIALOG(
         EXPECT_TRUE(Command(ID_TAVRIN_FOLDS_COLLAPSE_LEVEL)),
-        ExpectNumber(wxT("Collapse folds to level"), wxT("Level to collapse all folds to"), 1));
+        ExpectNumber(wxT("Collapse folds to level"), wxT("Level to collapse all folds to"), 2, 1));
     EXPECT_TRUE(expanded(1));
     EXPECT_FALSE(expanded(3));
 }
