@@ -78,6 +78,48 @@ const wxDataFormat& GetHtmlDataFormat()
     return s_format;
 }
 
+#ifndef __WXMSW__
+// HTML as UTF-8 in the platform's HTML format. The toolkit's own HTML data
+// object writes a terminating NUL beyond the size it announces here.
+class HtmlDataObject : public wxDataObjectSimple
+{
+public:
+    explicit HtmlDataObject(const wxString& html)
+        : wxDataObjectSimple(GetHtmlDataFormat()), m_utf8(html.utf8_str())
+    {
+    }
+
+    virtual size_t GetDataSize() const wxOVERRIDE { return m_utf8.length(); }
+    virtual bool GetDataHere(void* buf) const wxOVERRIDE
+    {
+        memcpy(buf, m_utf8.data(), m_utf8.length());
+        return true;
+    }
+    virtual bool SetData(size_t len, const void* buf) wxOVERRIDE
+    {
+        m_utf8 = wxCharBuffer(len);
+        memcpy(m_utf8.data(), buf, len);
+        return true;
+    }
+
+    virtual size_t GetDataSize(const wxDataFormat&) const wxOVERRIDE { return GetDataSize(); }
+    virtual bool GetDataHere(const wxDataFormat&, void* buf) const wxOVERRIDE
+    {
+        return GetDataHere(buf);
+    }
+    virtual bool SetData(const wxDataFormat&, size_t len, const void* buf) wxOVERRIDE
+    {
+        return SetData(len, buf);
+    }
+
+private:
+    wxCharBuffer m_utf8;
+};
+#else
+// The toolkit adds the header that "HTML Format" needs.
+typedef wxHTMLDataObject HtmlDataObject;
+#endif
+
 } // namespace
 
 bool wxClipboardHelper::IsFormatAvailable(const enum wxDataFormatId* formats, size_t formats_count,
@@ -159,7 +201,7 @@ bool wxClipboardHelper::SetHtmlText(const wxString& htmldata)
     // The HTML goes out as UTF-8 in the platform's HTML format, and the same
     // text as plain text for targets that take no HTML.
     wxDataObjectComposite* data = new wxDataObjectComposite;
-    data->Add(new wxHTMLDataObject(htmldata), true);
+    data->Add(new HtmlDataObject(htmldata), true);
     data->Add(new wxTextDataObject(htmldata));
     return wxTheClipboard->SetData(data);
 }
