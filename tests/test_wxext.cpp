@@ -259,23 +259,17 @@ TEST(AccelTest, StockAccelerators)
     static const struct
     {
         wxWindowID id;
-        int flags;
-        int keyCode;
+        const char* keys;
     } cases[] = {
-        {wxID_SAVEAS, wxACCEL_CTRL | wxACCEL_SHIFT, 'S'},
-        {wxID_EXIT, wxACCEL_CTRL, 'Q'},
-        {wxID_REDO, wxACCEL_CTRL, 'Y'},
-        {wxID_PREVIEW, wxACCEL_CTRL | wxACCEL_SHIFT, 'P'},
-        {wxID_ABOUT, wxACCEL_SHIFT, WXK_F1},
-        {wxID_SELECTALL, wxACCEL_CTRL, 'A'},
-        {wxID_SAVE, wxACCEL_CTRL, 'S'}, // the toolkit's
-        {wxID_FIND, wxACCEL_CTRL, 'F'},
+        {wxID_SAVEAS, "Ctrl+Shift+S"},  {wxID_EXIT, "Ctrl+Q"},    {wxID_REDO, "Ctrl+Y"},
+        {wxID_PREVIEW, "Ctrl+Shift+P"}, {wxID_ABOUT, "Shift+F1"}, {wxID_SELECTALL, "Ctrl+A"},
+        {wxID_SAVE, "Ctrl+S"}, // the toolkit's
+        {wxID_FIND, "Ctrl+F"},
     };
     for (const auto& c : cases)
     {
         const wxAcceleratorEntry entry = wxAcceleratorHelper::GetStockAccelerator(c.id);
-        EXPECT_EQ(entry.GetFlags(), c.flags) << c.id;
-        EXPECT_EQ(entry.GetKeyCode(), c.keyCode) << c.id;
+        EXPECT_EQ(wxGetAccelText(entry), c.keys) << c.id;
         EXPECT_EQ(entry.GetCommand(), c.id);
     }
     TAVRIN_EXPECT_ASSERT("No stock accelerator",
