@@ -26,6 +26,11 @@ build: configure
 run: build
 	$(BUILD)/samples/tavrin/orbek $(ARGS)
 
+# Sanitizer settings; harmless in a normal build.
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+
 test: build
 	scripts/run-headless ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 

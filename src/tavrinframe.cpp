@@ -4,8 +4,11 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrinframe.h>
+#include <wx/tavrin/tavrinart.h>
 #include <wx/tavrin/tavrinmenum.h>
 
+#include <wx/confbase.h>
+#include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -32,11 +35,16 @@ bool wxTavrinFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     if (!wxFrame::Create(parent, id, title, pos, size, style, name))
         return false;
     m_titleBase = title;
+    SetIcons(wxTavrinArtProvider::GetAppIconBundle());
     return true;
 }
 
 wxTavrinFrame::~wxTavrinFrame()
 {
+    wxConfigBase* config = wxConfigBase::Get(false);
+    if (config && m_options.HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FILEHISTORY))
+        m_options.SaveFileConfig(*config);
+
     // The bars die with the frame: the option set must not keep them.
     if (m_options.GetMenuBar() == GetMenuBar())
         m_options.SetMenuBar(NULL);
@@ -55,6 +63,23 @@ void wxTavrinFrame::CreateOptions(const wxTavrinOptions& options)
     {
         wxMenuBar* menuBar = new wxMenuBar;
         SetMenuBar(menuBar);
+
+        // The recent files go right after "Open" in its menu.
+        wxMenu* openMenu = NULL;
+        if ((frameOpts & TAVRIN_FRAME_FILEHISTORY) && !m_options.GetFileHistory() &&
+            menuBar->FindItem(wxID_OPEN, &openMenu) && openMenu)
+        {
+            size_t pos = 0;
+            openMenu->FindChildItem(wxID_OPEN, &pos);
+            wxMenu* recent = new wxMenu;
+            openMenu->Insert(pos + 1, wxID_ANY, _("Open &Recent"), recent, wxEmptyString);
+            wxFileHistory* fileHistory = new wxFileHistory(9, wxID_FILE1);
+            m_options.SetFileHistory(fileHistory, false);
+            fileHistory->UseMenu(recent);
+            wxConfigBase* config = wxConfigBase::Get(false);
+            if (config)
+                m_options.LoadFileConfig(*config);
+        }
         m_options.SetMenuBar(menuBar);
     }
     if (frameOpts & TAVRIN_FRAME_STATUSBAR)

@@ -40,39 +40,41 @@ void TavrinTestingModalHook::ReportFailure(const wxString& msg)
 
 namespace
 {
-// Reaches protected members of the standard dialogs, which keep the answer
-// in members that are only filled when the real dialog is closed.
+// The standard dialogs keep their answer in protected members that only the
+// real dialog fills when it closes; pointers to those members reach them
+// without pretending the dialog is of another class.
 struct NumberEntryAccess : wxNumberEntryDialog
 {
-    static void Set(wxNumberEntryDialog* dlg, long value)
-    {
-        static_cast<NumberEntryAccess*>(dlg)->m_value = value;
-    }
+    static long wxNumberEntryDialog::*Value() { return &NumberEntryAccess::m_value; }
 };
 
 struct SingleChoiceAccess : wxSingleChoiceDialog
 {
-    static void Set(wxSingleChoiceDialog* dlg, int index)
+    static int wxSingleChoiceDialog::*Selection() { return &SingleChoiceAccess::m_selection; }
+    static wxString wxSingleChoiceDialog::*StringSelection()
     {
-        SingleChoiceAccess* d = static_cast<SingleChoiceAccess*>(dlg);
-        d->SetSelection(index);
-        d->m_selection = index;
-        d->m_stringSelection = d->m_listbox->GetString(index);
+        return &SingleChoiceAccess::m_stringSelection;
     }
+    static wxListBoxBase* wxAnyChoiceDialog::*ListBox() { return &SingleChoiceAccess::m_listbox; }
 };
 } // namespace
 
 int wxExpectModal<wxNumberEntryDialog>::OnInvoked(wxNumberEntryDialog* dlg) const
 {
     if (m_id == wxID_OK)
-        NumberEntryAccess::Set(dlg, m_value);
+        dlg->*NumberEntryAccess::Value() = m_value;
     return m_id;
 }
 
 int wxExpectModal<wxSingleChoiceDialog>::OnInvoked(wxSingleChoiceDialog* dlg) const
 {
     if (m_id == wxID_OK)
-        SingleChoiceAccess::Set(dlg, m_index);
+    {
+        dlg->SetSelection(m_index);
+        dlg->*SingleChoiceAccess::Selection() = m_index;
+        dlg->*SingleChoiceAccess::StringSelection() =
+            (dlg->*SingleChoiceAccess::ListBox())->GetString(m_index);
+    }
     return m_id;
 }
 

@@ -27,6 +27,7 @@ public:
         m_recurse = false;
         m_language = wxLANGUAGE_DEFAULT;
         m_frame = NULL;
+        m_newConfigFile.clear();
     }
 };
 
@@ -111,8 +112,8 @@ TEST_F(AppTest, NewConfigFileAnsweredYesIsWrittenOnExit)
     EXPECT_TRUE(App().GetOptions().GetMenuManager()->HasMenuItemBits(TAVRIN_MENU_PREFS_MENU,
                                                                      TAVRIN_MENU_PREFS_SAVE));
 
-    config->Write(wxT("/check"), 1L);
-    delete wxConfigBase::Set(NULL); // what the program does on exit
+    // Leaving writes the file even when nothing was stored in it.
+    App().ReleaseConfig();
     EXPECT_TRUE(wxFileExists(ini));
 }
 

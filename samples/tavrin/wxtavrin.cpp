@@ -13,6 +13,7 @@
 #include <wx/artprov.h>
 #include <wx/clipbrd.h>
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/fileconf.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -128,6 +129,8 @@ bool wxTavrinApp::OnCmdLineParsed(wxCmdLineParser& parser)
                     return false;
                 if (answer == wxNO)
                     configName.clear();
+                else
+                    m_newConfigFile = configName;
             }
             else
             {
@@ -406,7 +409,17 @@ void wxTavrinApp::OnAppMenu(wxCommandEvent& event)
 
 int wxTavrinApp::OnExit()
 {
-    wxTheClipboard->Flush();        // copied text outlives the program
-    delete wxConfigBase::Set(NULL); // writes the configuration file
+    wxTheClipboard->Flush(); // copied text outlives the program
+    ReleaseConfig();
     return wxApp::OnExit();
+}
+
+void wxTavrinApp::ReleaseConfig()
+{
+    delete wxConfigBase::Set(NULL); // writes the configuration file
+    // The configuration writes nothing when nothing changed; a file the user
+    // asked to create is created all the same.
+    if (!m_newConfigFile.empty() && !wxFileExists(m_newConfigFile))
+        wxFile().Create(m_newConfigFile);
+    m_newConfigFile.clear();
 }

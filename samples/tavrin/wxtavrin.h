@@ -40,6 +40,8 @@ public:
 
     // Create a main frame with the application's option set; NULL on failure.
     wxTavrinFrame* CreateMainFrame();
+    // Delete the global configuration, which writes it to its file.
+    void ReleaseConfig();
     // The handler of the application's help menu items.
     void OnAppMenu(wxCommandEvent& event);
 
@@ -63,6 +65,7 @@ protected:
     bool m_recurse;
     wxLanguage m_language;
     wxLocale m_locale;
+    wxString m_newConfigFile; // a configuration file the user asked to create
 };
 
 #endif // _ORBEK_WXTAVRIN_H_
