@@ -40,7 +40,7 @@ namespace
 class ClipboardOpener
 {
 public:
-    ClipboardOpener(bool usePrimary)
+    explicit ClipboardOpener(bool usePrimary)
         : m_opened(false), m_wasPrimary(wxTheClipboard->IsUsingPrimarySelection())
     {
         if (!wxTheClipboard->IsOpened())
