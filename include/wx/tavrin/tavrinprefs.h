@@ -10,6 +10,7 @@
 #include <wx/tavrin/tavrindefs.h>
 #include <wx/object.h>
 #include <wx/dynarray.h>
+#include <wx/arrstr.h>
 
 class WXDLLIMPEXP_FWD_BASE wxConfigBase;
 class WXDLLIMPEXP_FWD_CORE wxMenu;
@@ -60,7 +61,8 @@ private:
 };
 
 // ----------------------------------------------------------------------------
-// wxTavrinPrefs: the behaviour preferences (to be completed).
+// wxTavrinPrefs: the behaviour preferences, one text value per preference,
+// typed by a process-wide table of built-in preferences.
 // ----------------------------------------------------------------------------
 
 enum TavrinPref_Type
@@ -141,35 +143,70 @@ enum TavrinPref_Type
     TAVRIN_PREF__MAX
 };
 
+// Flags of a preference in the table.
+enum TavrinPref_Flag_Type
+{
+    TAVRIN_PREF_FLAG_STRING = 0,   // free text
+    TAVRIN_PREF_FLAG_INT = 1,      // an integer
+    TAVRIN_PREF_FLAG_BOOL = 2,     // an integer used as a flag, 0 or 1
+    TAVRIN_PREF_FLAG_NOUPDATE = 4, // UpdateEditor leaves it alone
+    TAVRIN_PREF_FLAG_NOSAVE = 8    // SaveConfig does not write it
+};
+
+class WXDLLIMPEXP_TAVRIN wxTavrinPref_RefData : public wxTavrinPrefBase_RefData
+{
+public:
+    wxTavrinPref_RefData() : m_margin0_width(-1) {}
+    virtual ~wxTavrinPref_RefData() {}
+
+    wxArrayString m_prefs;    // values, indexed by pref id
+    wxString m_margin0_style; // line-number style line last measured for
+    int m_margin0_width;      // automatic line-number margin width, -1 unknown
+};
+
 class WXDLLIMPEXP_TAVRIN wxTavrinPrefs : public wxTavrinPrefBase
 {
 public:
-    wxTavrinPrefs(bool create = false)
-    {
-        if (create)
-            Create();
-    }
-    wxTavrinPrefs(const wxTavrinPrefs& prefs) : wxTavrinPrefBase() { Ref(prefs); }
+    wxTavrinPrefs(bool create = false);
+    wxTavrinPrefs(const wxTavrinPrefs& prefs);
+    virtual ~wxTavrinPrefs() {}
+
     wxTavrinPrefs& operator=(const wxTavrinPrefs& prefs)
     {
         if (this != &prefs)
             Ref(prefs);
         return *this;
     }
-    virtual ~wxTavrinPrefs() {}
 
+    // Drop the current data and make new data holding the initial values.
     void Create();
+    // Copy the values of the other set into this set's own data; neither
+    // the registered editors nor the editors' settings are touched.
+    void Copy(const wxTavrinPrefs& other);
     void Destroy() { UnRef(); }
+    // Same number of values and every value text equal.
+    bool IsEqualTo(const wxTavrinPrefs& other) const;
 
-    // Preference values; a set without data answers 0.
-    int GetPrefInt(int pref_n) const;
+    size_t GetPrefCount() const;
+    static size_t GetInitPrefCount();
+    static wxString GetPrefName(int pref_n);
+    static int GetPrefFlags(int pref_n);
+    static wxString GetInitPrefValue(int pref_n);
+
     wxString GetPref(int pref_n) const;
-    bool SetPrefInt(int pref_n, int value, bool update = true);
+    int GetPrefInt(int pref_n) const;
     bool SetPref(int pref_n, const wxString& value, bool update = true);
+    bool SetPrefInt(int pref_n, int value, bool update = true);
 
-    void UpdateMenuToolItems(wxMenu*, wxMenuBar*, wxToolBar*) {}
+    // The integer value of a preference text: optional blanks, an optional
+    // sign and the leading digits, limited to the range of an int; any other
+    // text reads as 0.
+    static int StringToPrefInt(const wxString& value);
 
     virtual void UpdateEditor(wxTavrin* editor) wxOVERRIDE;
+
+    // Check the items of the toggle preference commands (100 + pref id).
+    void UpdateMenuToolItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar);
 
     bool SaveConfig(wxConfigBase& config, const wxString& configPath, int flags = 0);
     bool LoadConfig(wxConfigBase& config, const wxString& configPath);
@@ -177,8 +214,17 @@ public:
     // The process-wide default set, created with its data.
     static wxTavrinPrefs& GetGlobalEditorPrefs();
 
+    // The built-in table; AddInitPref appends a preference and returns its id.
+    static void Init();
+    static int AddInitPref(const wxString& name, const wxString& value, int flags);
+    static int AddInitPref(const wxString& name, int value, int flags);
+
 protected:
+    wxTavrinPref_RefData* GetPrefRefData() const { return (wxTavrinPref_RefData*)m_refData; }
+    void UpdateMargins(wxTavrin* editor);
+
     virtual wxObjectRefData* CreateRefData() const wxOVERRIDE;
+    virtual wxObjectRefData* CloneRefData(const wxObjectRefData* data) const wxOVERRIDE;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wxTavrinPrefs);
