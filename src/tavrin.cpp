@@ -248,35 +248,51 @@ void wxTavrin::RefEditor(wxTavrin* editor)
     RegisterLangs(data->m_langs);
 }
 
-// The three registrations share one pattern: leave the old set, join the new.
-template <class Set> static void DoRegister(wxTavrin* editor, Set& held, const Set& newSet)
+// The three registrations share one pattern. The set belongs to the document,
+// so every view of it leaves the old set and joins the new one together.
+template <class Set>
+static void DoRegister(wxTavrin* editor, const wxArrayTavrin& views, Set& held, const Set& newSet)
 {
     Set keep(newSet); // newSet may be the held set itself
+    if (held.IsOk() && keep.IsOk() && held.GetRefData() == keep.GetRefData())
+    {
+        held.RegisterEditor(editor); // the document already uses this set
+        return;
+    }
+
+    wxArrayTavrin all(views);
+    if (all.Index(editor) == wxNOT_FOUND)
+        all.Add(editor);
     if (held.IsOk())
     {
-        held.RemoveEditor(editor);
+        for (size_t n = 0; n < all.GetCount(); n++)
+            held.RemoveEditor(all[n]);
         held.Destroy();
     }
     if (keep.IsOk())
     {
         held = keep;
-        held.RegisterEditor(editor);
+        for (size_t n = 0; n < all.GetCount(); n++)
+            held.RegisterEditor(all[n]);
     }
 }
 
 void wxTavrin::RegisterPrefs(const wxTavrinPrefs& prefs)
 {
-    DoRegister(this, GetTavrinRefData()->m_prefs, prefs);
+    wxTavrinRefData* data = GetTavrinRefData();
+    DoRegister(this, data->m_editors, data->m_prefs, prefs);
 }
 
 void wxTavrin::RegisterStyles(const wxTavrinStyles& styles)
 {
-    DoRegister(this, GetTavrinRefData()->m_styles, styles);
+    wxTavrinRefData* data = GetTavrinRefData();
+    DoRegister(this, data->m_editors, data->m_styles, styles);
 }
 
 void wxTavrin::RegisterLangs(const wxTavrinLangs& langs)
 {
-    DoRegister(this, GetTavrinRefData()->m_langs, langs);
+    wxTavrinRefData* data = GetTavrinRefData();
+    DoRegister(this, data->m_editors, data->m_langs, langs);
 }
 
 void wxTavrin::SetFileName(const wxFileName& fileName, bool send_event)

@@ -731,11 +731,9 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
         style->m_use_default = on ? (style->m_use_default | use_default_bit)
                                   : (style->m_use_default & ~use_default_bit);
     };
-    const auto setFontBits = [style, &takesValue](int mask, int bits)
-    {
-        if (takesValue(TAVRIN_STYLE_USEDEFAULT_FONTSTYLE))
-            style->m_font_style = (style->m_font_style & ~mask) | bits;
-    };
+    // The font style items gather here and apply together at the end, as
+    // the bold item's star decides for all of them.
+    int fontMask = 0, fontBits = 0, fontStar = -1;
 
     wxString errors;
     const auto addError = [&errors, &styleName](const wxChar* msg)
@@ -760,6 +758,10 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
 
         if (key.empty() && value.empty())
             continue; // nothing between two commas
+
+        const bool star = !value.empty() && value[0] == wxT('*');
+        if (star)
+            value.erase(0, 1).Trim(false);
         if (value.empty())
         {
             errors +=
@@ -768,10 +770,6 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
                 wxT("\n");
             continue;
         }
-
-        const bool star = value[0] == wxT('*');
-        if (star)
-            value.erase(0, 1).Trim(false);
 
         long n = 0;
         if (key == wxT("fore") || key == wxT("back"))
@@ -806,14 +804,15 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
             if (takesValue(TAVRIN_STYLE_USEDEFAULT_FONTSIZE))
                 style->m_font_size = (int)n;
         }
-        else if (key == wxT("case"))
+        else if (key == wxT("case") && (style->m_style_uses & TAVRIN_STYLE_USES_FONTSTYLE))
         {
             if (!ParseConfigNumber(value, 10, TAVRIN_STYLE_CASE_MIXED, TAVRIN_STYLE_CASE_LOWER, &n))
             {
                 addError(wxT("Invalid letter case for style '%s'."));
                 continue;
             }
-            setFontBits(TAVRIN_STYLE_FONT_CASE_MASK, CaseToFontStyle((int)n));
+            fontMask |= TAVRIN_STYLE_FONT_CASE_MASK;
+            fontBits = (fontBits & ~TAVRIN_STYLE_FONT_CASE_MASK) | CaseToFontStyle((int)n);
         }
         else if (key == wxT("style"))
         {
@@ -840,19 +839,33 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
             }
             style->m_font_style = (int)n;
         }
-        else
+        else if (style->m_style_uses & TAVRIN_STYLE_USES_FONTSTYLE)
         {
+            // The field of an indicator or marker is no set of font flags.
             for (size_t k = 0; k < WXSIZEOF(s_fontFlagKeys); k++)
             {
                 if (key != s_fontFlagKeys[k].key)
                     continue;
+                const int bit = s_fontFlagKeys[k].bit;
                 // The bold item carries the use-default star of the whole font style.
-                if (s_fontFlagKeys[k].bit == TAVRIN_STYLE_FONT_BOLD)
-                    setUseDefault(TAVRIN_STYLE_USEDEFAULT_FONTSTYLE, star);
-                setFontBits(s_fontFlagKeys[k].bit, value != wxT("0") ? s_fontFlagKeys[k].bit : 0);
+                if (bit == TAVRIN_STYLE_FONT_BOLD)
+                    fontStar = star ? 1 : 0;
+                fontMask |= bit;
+                fontBits = value != wxT("0") ? (fontBits | bit) : (fontBits & ~bit);
                 break;
             }
         }
+    }
+
+    if (fontMask != 0 || fontStar != -1)
+    {
+        // Read before the star changes: the default's bits when the style
+        // used them so far.
+        const int font_style = GetFontStyle(style_n, true);
+        if (fontStar != -1)
+            setUseDefault(TAVRIN_STYLE_USEDEFAULT_FONTSTYLE, fontStar == 1);
+        if (takesValue(TAVRIN_STYLE_USEDEFAULT_FONTSTYLE))
+            style->m_font_style = (font_style & ~fontMask) | fontBits;
     }
     return errors;
 }

@@ -97,6 +97,19 @@ TEST_F(EditorTest, ViewsRegisterWithTheSharedSets)
     EXPECT_EQ(prefs.GetEditorCount(), 1u) << "a destroyed view leaves the set";
 }
 
+TEST_F(EditorTest, BothViewsMoveToANewSet)
+{
+    wxTavrin* second = NewEditor();
+    second->RefEditor(m_editor);
+    wxTavrinPrefs old(m_options.GetEditorPrefs());
+    wxTavrinPrefs other(true);
+
+    second->RegisterPrefs(other);
+    EXPECT_EQ(other.GetEditorCount(), 2u) << "the set belongs to the document, not one view";
+    EXPECT_EQ(old.GetEditorCount(), 0u);
+    EXPECT_EQ(m_editor->GetEditorPrefs().GetRefData(), other.GetRefData());
+}
+
 TEST_F(EditorTest, CreatedEventReachesParent)
 {
     EventCounter created(GetTestFrame(), wxEVT_TAVRIN_CREATED);

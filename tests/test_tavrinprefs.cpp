@@ -2,7 +2,7 @@
 // table, values and sharing, pushing values into real editors, the menu
 // check marks and the configuration.
 
-#include "harness.h"
+#include "sets_fixture.h"
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinprefs.h>
@@ -14,51 +14,7 @@
 
 using namespace tavrin::test;
 
-namespace
-{
-
-// Editors in the test frame, given an option set with fresh preference and
-// styles sets.
-class PrefsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_options.GetEditorPrefs().Create();
-        m_options.GetEditorStyles().Create();
-    }
-    void TearDown() override
-    {
-        for (wxTavrin* editor : m_editors)
-            delete editor;
-        ProcessEvents();
-    }
-
-    wxTavrin* NewEditor()
-    {
-        wxTavrin* editor =
-            new wxTavrin(GetTestFrame(), wxID_ANY, wxDefaultPosition, wxSize(400, 300));
-        editor->CreateOptions(m_options);
-        m_editors.push_back(editor);
-        return editor;
-    }
-
-    wxTavrinPrefs& Prefs() { return m_options.GetEditorPrefs(); }
-
-    wxTavrinOptions m_options;
-    std::vector<wxTavrin*> m_editors;
-};
-
-size_t CountEntries(wxConfigBase& config, const wxString& path)
-{
-    const wxString old = config.GetPath();
-    config.SetPath(path);
-    const size_t count = config.GetNumberOfEntries();
-    config.SetPath(old);
-    return count;
-}
-
-} // namespace
+typedef SetsTest PrefsTest;
 
 TEST(Prefs, TableAndInitialValues)
 {
@@ -199,8 +155,7 @@ TEST_F(PrefsTest, ValuesReachEveryRegisteredView)
     EXPECT_EQ(second->GetEdgeColumn(), 72);
 
     // An editor that is gone has left the set.
-    m_editors.erase(std::find(m_editors.begin(), m_editors.end(), other));
-    delete other;
+    DeleteEditor(other);
     EXPECT_EQ(Prefs().GetEditorCount(), 2u);
     Prefs().SetPrefInt(TAVRIN_PREF_TAB_WIDTH, 3);
     EXPECT_EQ(first->GetTabWidth(), 3);

@@ -1,0 +1,6 @@
+-- Print a greeting
+with Ada.Text_IO; use Ada.Text_IO;
+procedure Hello is
+begin
+   Put_Line ("Hello");
+end Hello;

@@ -1,0 +1,6 @@
+// A greeting
+import std.stdio;
+void main()
+{
+    writeln("Hello");
+}

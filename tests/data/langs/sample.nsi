@@ -1,0 +1,7 @@
+; installer
+Name "Sample"
+OutFile "sample.exe"
+Section "Main"
+    SetOutPath $INSTDIR
+    File "readme.txt"
+SectionEnd

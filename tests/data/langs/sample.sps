@@ -1,0 +1,4 @@
+-- a package
+create or replace package counter as
+  procedure increment(amount in number);
+end counter;

@@ -1,0 +1,7 @@
+<'
+// a packet
+struct packet {
+    addr : uint (bits : 2);
+    keep addr < 3;
+};
+'>
