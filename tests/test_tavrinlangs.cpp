@@ -318,6 +318,8 @@ TEST_F(LangsTest, SamplesHighlightInTheirLanguage)
     for (const SampleRow& row : s_samples)
     {
         SCOPED_TRACE(row.file);
+        // Loading keeps the language when the name finds none.
+        m_editor->SetLanguage(TAVRIN_LANG_NULL);
         ASSERT_TRUE(m_editor->LoadFile(SamplePath(row.file)));
         if (row.byName)
         {

@@ -153,9 +153,13 @@ enum
 
 WXDLLIMPEXP_TAVRIN int wxGetEncodingIndex(const wxString& name);
 WXDLLIMPEXP_TAVRIN wxString wxGetEncodingName(int index);
+// Whether the bytes are well-formed UTF-8; is_ascii tells whether all of them
+// are below 0x80.
+WXDLLIMPEXP_TAVRIN bool wxIsValidUTF8(const char* buf, size_t buf_len, bool* is_ascii = NULL);
 // bom is a wxBOM value (wxBOM_Unknown, wxBOM_None, wxBOM_UTF8, ...).
 WXDLLIMPEXP_TAVRIN bool wxDecodeBuffer(wxString* str, const char* buf, size_t buf_len, int encoding,
                                        int bom);
+// A null buffer (data() is NULL) when the text cannot be represented.
 WXDLLIMPEXP_TAVRIN wxCharBuffer wxEncodeText(const wxString& str, int encoding);
 WXDLLIMPEXP_TAVRIN bool wxWriteEncodedText(const wxString& str, wxOutputStream& stream,
                                            int encoding, bool write_mark);

@@ -1,0 +1,229 @@
+// Loading and saving large files: wxTavrin::LoadFile against the bare styled
+// text control's fastest load of the same bytes, and wxTavrin::SaveFile
+// against plain write calls, on real C and C++ headers of about 1, 10 and
+// 39 MB gathered from /usr/include. Prints time and peak memory.
+
+#include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrinlangs.h>
+#include <wx/tavrin/wxext.h>
+
+#include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/frame.h>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace
+{
+
+const int RUNS = 3;
+
+struct Figures
+{
+    double seconds;
+    double megabytes; // peak resident memory above the level before
+};
+
+long ReadStatusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.compare(0, strlen(key), key) == 0)
+            return atol(line.c_str() + strlen(key));
+    }
+    return 0;
+}
+
+// Time and peak memory of one run; the peak counter is reset first.
+Figures Measure(const std::function<void()>& run)
+{
+    malloc_trim(0);
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    const long before = ReadStatusKb("VmRSS:");
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const auto end = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double>(end - start).count(),
+            (ReadStatusKb("VmHWM:") - before) / 1024.0};
+}
+
+// The best of a few runs, for time and for memory.
+Figures Best(const std::function<Figures()>& run)
+{
+    Figures best = run();
+    for (int n = 1; n < RUNS; n++)
+    {
+        const Figures f = run();
+        best.seconds = std::min(best.seconds, f.seconds);
+        best.megabytes = std::min(best.megabytes, f.megabytes);
+    }
+    return best;
+}
+
+// Headers from /usr/include, valid UTF-8 ones only (the common case), in
+// a stable order, until the size is reached.
+std::string GatherSources(size_t size)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(wxT("/usr/include"), &files, wxT("*.h"));
+    files.Sort();
+    std::string text;
+    for (size_t n = 0; n < files.size() && text.size() < size; n++)
+    {
+        wxFFile file(files[n], wxT("rb"));
+        std::string bytes;
+        char buf[65536];
+        size_t got;
+        while (file.IsOpened() && (got = file.Read(buf, sizeof(buf))) > 0)
+            bytes.append(buf, got);
+        if (wxIsValidUTF8(bytes.data(), bytes.size()))
+            text += bytes;
+    }
+    text.resize(std::min(text.size(), size));
+    return text;
+}
+
+std::string ReadAll(const char* path)
+{
+    std::string bytes;
+    const int fd = open(path, O_RDONLY);
+    const off_t len = lseek(fd, 0, SEEK_END);
+    lseek(fd, 0, SEEK_SET);
+    bytes.resize(len);
+    ssize_t got = 0;
+    while (got < len)
+    {
+        const ssize_t n = read(fd, &bytes[got], len - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    close(fd);
+    return bytes;
+}
+
+bool WritePlain(const char* path, const char* bytes, size_t len, bool flush)
+{
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0;
+    while (ok && len > 0)
+    {
+        const ssize_t n = write(fd, bytes, len);
+        ok = n > 0;
+        bytes += n;
+        len -= n;
+    }
+    if (flush && ok)
+        ok = fsync(fd) == 0;
+    return close(fd) == 0 && ok;
+}
+
+void Report(const char* what, const Figures& ours, const Figures& base, const char* baseName,
+            bool memory)
+{
+    printf("  %-5s wxTavrin %7.3f s %7.1f MB | %-16s %7.3f s %7.1f MB | ratio %5.2f time", what,
+           ours.seconds, ours.megabytes, baseName, base.seconds, base.megabytes,
+           ours.seconds / base.seconds);
+    if (memory)
+        printf(" %5.2f memory", ours.megabytes / std::max(base.megabytes, 0.1));
+    printf("\n");
+}
+
+void Bench(wxWindow* parent, const wxString& folder, size_t size)
+{
+    const std::string text = GatherSources(size);
+    const wxString path = folder + wxT("/sources.h");
+    WritePlain(path.fn_str(), text.data(), text.size(), false);
+    printf("%.1f MB of headers\n", text.size() / 1e6);
+
+    const Figures bare = Best(
+        [&]()
+        {
+            wxStyledTextCtrl* ctrl = new wxStyledTextCtrl(parent, wxID_ANY);
+            const Figures f = Measure(
+                [&]()
+                {
+                    const std::string bytes = ReadAll(path.fn_str());
+                    ctrl->SetModEventMask(0);
+                    ctrl->SetUndoCollection(false);
+                    ctrl->Allocate((int)bytes.size() + 1);
+                    ctrl->AddTextRaw(bytes.data(), (int)bytes.size());
+                });
+            delete ctrl;
+            return f;
+        });
+
+    wxTavrinOptions options;
+    wxTavrin* editor = NULL;
+    const Figures load = Best(
+        [&]()
+        {
+            delete editor;
+            editor = new wxTavrin(parent, wxID_ANY);
+            editor->CreateOptions(options);
+            editor->SetLanguage(TAVRIN_LANG_CPP);
+            return Measure([&]() { editor->LoadFile(path); });
+        });
+    if ((size_t)editor->GetLength() != text.size() || editor->GetLanguageId() != TAVRIN_LANG_CPP)
+        printf("  LOAD FAILED\n");
+    Report("load", load, bare, "bare control", true);
+
+    const wxString plainPath = folder + wxT("/plain.h");
+    const char* bytes = editor->GetCharacterPointer();
+    const Figures plain = Best(
+        [&]()
+        { return Measure([&]() { WritePlain(plainPath.fn_str(), bytes, text.size(), false); }); });
+    const Figures plainSynced = Best(
+        [&]()
+        { return Measure([&]() { WritePlain(plainPath.fn_str(), bytes, text.size(), true); }); });
+    const Figures save = Best(
+        [&]()
+        {
+            editor->MarkDirty();
+            return Measure([&]() { editor->SaveFile(false); });
+        });
+    if (!editor->GetFileModificationTime().IsValid() || editor->IsModified())
+        printf("  SAVE FAILED\n");
+    Report("save", save, plain, "write", false);
+    Report("save", save, plainSynced, "write and fsync", false);
+    delete editor;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        return 1;
+    wxFrame* frame = new wxFrame(NULL, wxID_ANY, wxT("bench"));
+    frame->Show();
+
+    wxCharBuffer folder(wxString(wxFileName::GetTempDir() + wxT("/bench-load-XXXXXX")).fn_str());
+    if (!mkdtemp(folder.data()))
+        return 1;
+    const wxString dir(folder.data(), *wxConvFileName);
+    for (size_t size : {1000000, 10000000, 39000000})
+        Bench(frame, dir, size);
+    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+
+    frame->Destroy();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,739 @@
+// Tests of the editor's files: loading with encoding detection, saving in the
+// remembered encoding without ever losing the old file, new documents,
+// reverting, the question before discarding changes, and files changed or
+// removed behind the editor's back.
+
+#include "harness.h"
+
+#include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrinlangs.h>
+#include <wx/tavrin/wxext.h>
+
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+
+#include <clocale>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tavrin::test;
+
+namespace
+{
+
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const char* name) : m_previous(setlocale(LC_ALL, NULL))
+    {
+        EXPECT_TRUE(setlocale(LC_ALL, name)) << name;
+    }
+    ~ScopedLocale() { setlocale(LC_ALL, m_previous.c_str()); }
+
+private:
+    std::string m_previous;
+};
+
+// Collects what the toolkit logs while it is alive.
+class LogCapture : public wxLog
+{
+public:
+    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LogCapture() { wxLog::SetActiveTarget(m_previous); }
+    const wxString& GetText() const { return m_text; }
+
+protected:
+    virtual void DoLogTextAtLevel(wxLogLevel, const wxString& msg) wxOVERRIDE
+    {
+        m_text += msg + wxT("\n");
+    }
+
+private:
+    wxLog* m_previous;
+    wxString m_text;
+};
+
+// The names in a folder, hidden ones included.
+wxArrayString ListFolder(const wxString& path)
+{
+    wxArrayString names;
+    wxDir dir(path);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+         more; more = dir.GetNext(&name))
+        names.Add(name);
+    names.Sort();
+    return names;
+}
+
+void SetFileTime(const wxString& path, const wxDateTime& time)
+{
+    wxFileName(path).SetTimes(&time, &time, NULL);
+}
+
+class FilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_options.GetEditorPrefs().Create();
+        m_editor = new wxTavrin(GetTestFrame(), wxID_ANY, wxDefaultPosition, wxSize(400, 300));
+        m_editor->CreateOptions(m_options);
+    }
+    void TearDown() override
+    {
+        delete m_editor;
+        ProcessEvents();
+    }
+
+    // Runs code with the rights of an ordinary user: as root, as nobody, in a
+    // temporary folder open to all.
+    template <class F> void AsOrdinaryUser(F run)
+    {
+        const bool root = geteuid() == 0;
+        chmod(m_dir.GetPath().fn_str(), 0755);
+        ASSERT_TRUE(!root || seteuid(65534) == 0);
+        run();
+        ASSERT_TRUE(!root || seteuid(0) == 0);
+    }
+
+    void SetPref(int pref, int value) { m_options.GetEditorPrefs().SetPrefInt(pref, value); }
+    void AskBeforeDiscarding()
+    {
+        m_options.SetOptionInt(TAVRIN_OPTION_EDITOR, m_options.GetOptionInt(TAVRIN_OPTION_EDITOR) |
+                                                         TAVRIN_CTRL_QUERY_SAVEMODIFIED);
+    }
+
+    // The control's text as its bytes, NULs included.
+    std::string Raw() const
+    {
+        return std::string(m_editor->GetCharacterPointer(), m_editor->GetLength());
+    }
+
+    wxTavrinOptions m_options;
+    wxTavrin* m_editor;
+    TempDir m_dir;
+};
+
+} // namespace
+
+// Every encoding the loader can tell: what it records, what the control
+// shows, and that saving the unchanged document writes back the same bytes
+// under the C locale as under C.UTF-8.
+TEST_F(FilesTest, LoadAndSaveRoundTrip)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* encoding;
+        bool bom;
+        std::string text; // UTF-8
+    } cases[] = {
+        {"mark.txt",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\n",
+         "UTF-8", true, "caf\xC3\xA9\r\n"},
+        {"utf8.txt", "caf\xC3\xA9\n\xF0\x9F\x98\x80", "UTF-8", false,
+         "caf\xC3\xA9\n\xF0\x9F\x98\x80"},
+        {"utf16.txt",
+         std::string("\xFF\xFE"
+                     "c\0\xE9\0\r\0",
+                     8),
+         "Unicode", true, "c\xC3\xA9\r"},
+        {"latin1.txt", "caf\xE9\rline\r", "ISO-8859-1", false, "caf\xC3\xA9\rline\r"},
+        {"ascii.txt", "plain\r\nmixed\nends\r", "", false, "plain\r\nmixed\nends\r"},
+        {"empty.txt", "", "", false, ""},
+        {"markonly.txt", "\xEF\xBB\xBF", "UTF-8", true, ""},
+        // UTF-16 without a mark is ASCII with NULs; a binary file is
+        // ISO-8859-1: both reach the control whole.
+        {"nomark16.txt", std::string("a\0b\0\n\0", 6), "", false, std::string("a\0b\0\n\0", 6)},
+        {"binary.bin",
+         std::string("\x7F"
+                     "ELF\0\0\x01\xFF\x80\0x",
+                     11),
+         "ISO-8859-1", false,
+         std::string("\x7F"
+                     "ELF\0\0\x01\xC3\xBF\xC2\x80\0x",
+                     13)},
+    };
+    for (const char* localeName : {"C", "C.UTF-8"})
+    {
+        ScopedLocale locale(localeName);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << localeName << " " << c.name);
+            const wxString path = m_dir.Write(c.name, c.bytes);
+            ASSERT_TRUE(m_editor->LoadFile(path));
+            EXPECT_EQ(m_editor->GetFileEncoding(), c.encoding);
+            EXPECT_EQ(m_editor->GetFileBOM(), c.bom);
+            EXPECT_EQ(Raw(), c.text);
+            EXPECT_FALSE(m_editor->IsModified());
+            EXPECT_FALSE(m_editor->CanUndo());
+
+            // Overwrite the file, so that only the save can bring the bytes back.
+            m_dir.Write(c.name, "x");
+            ASSERT_TRUE(m_editor->SaveFile(false));
+            EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        }
+    }
+}
+
+// The same with the encoding given by the caller, and files in encodings
+// the list has no name for.
+TEST_F(FilesTest, LoadWithChosenEncoding)
+{
+    const struct
+    {
+        const char* encoding;
+        std::string bytes;
+        std::string text;
+        const char* recorded;
+        bool sameBytes;
+    } cases[] = {
+        {"OEM", "\x82t\x82 \xCD", "\xC3\xA9t\xC3\xA9 \xE2\x95\x90", "OEM", true},
+        {"ISO-8859-1", "caf\xC3\xA9", "caf\xC3\x83\xC2\xA9", "ISO-8859-1", true},
+        {"Unicode", std::string("h\0i\0", 4), "hi", "Unicode", true},
+        {"utf-8", "caf\xC3\xA9", "caf\xC3\xA9", "UTF-8", true},
+        // A big-endian mark: the characters are kept, the file is written
+        // back by the locale (UTF-8 here).
+        {"", std::string("\xFE\xFF\0h\0\xE9", 6), "h\xC3\xA9", "", false},
+        {"", std::string("\xFF\xFE\0\0h\0\0\0", 8), "h", "", false},
+    };
+    ScopedLocale locale("C.UTF-8");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.encoding);
+        const wxString path = m_dir.Write(wxT("chosen.txt"), c.bytes);
+        ASSERT_TRUE(m_editor->LoadFile(path, wxEmptyString, false, c.encoding));
+        EXPECT_EQ(Raw(), c.text);
+        EXPECT_EQ(m_editor->GetFileEncoding(), c.recorded);
+        ASSERT_TRUE(m_editor->SaveFile(false));
+        EXPECT_EQ(ReadFileBytes(path) == c.bytes, c.sameBytes);
+        if (!c.sameBytes)
+        {
+            EXPECT_EQ(ReadFileBytes(path), c.text);
+        }
+    }
+}
+
+TEST_F(FilesTest, LoadingSendsTheEventsOfAReplacedText)
+{
+    const wxString path = m_dir.Write(wxT("events.txt"), "one\ntwo\n");
+    EventCounter counter(m_editor, wxEVT_TAVRIN_STATE_CHANGED);
+    m_editor->UpdateCanDo(false);
+    std::vector<int> changed;
+    m_editor->Bind(wxEVT_TAVRIN_STATE_CHANGED,
+                   [&changed](wxTavrinEvent& event)
+                   {
+                       changed.push_back(event.GetInt());
+                       event.Skip();
+                   });
+
+    ASSERT_TRUE(m_editor->LoadFile(path));
+    // The text changed (modified and undoable), the edits were discarded,
+    // and the file name is new.
+    ASSERT_EQ(changed.size(), 3u);
+    EXPECT_EQ(changed[0], TAVRIN_MODIFIED | TAVRIN_CANUNDO);
+    EXPECT_EQ(changed[1], TAVRIN_MODIFIED);
+    EXPECT_EQ(changed[2], TAVRIN_FILENAME);
+    EXPECT_EQ(counter.LastString(), m_editor->GetFilePath());
+    EXPECT_EQ(m_editor->GetFilePath(), path);
+
+    m_editor->UpdateCanDo(true);
+    EXPECT_FALSE(m_editor->HasState(TAVRIN_MODIFIED | TAVRIN_CANUNDO | TAVRIN_CANSAVE));
+    EXPECT_EQ(m_editor->GetCurrentPos(), 0);
+    m_editor->AddText(wxT("x"));
+    m_editor->UpdateCanDo(true);
+    EXPECT_TRUE(m_editor->HasState(TAVRIN_CANSAVE));
+    m_editor->Undo();
+    EXPECT_EQ(m_editor->GetText(), wxT("one\ntwo\n")) << "the load itself cannot be undone";
+    EXPECT_FALSE(m_editor->CanUndo());
+}
+
+// A read-only view still shows the file it is given.
+TEST_F(FilesTest, LoadIntoReadOnlyEditor)
+{
+    m_editor->AddText(wxT("old"));
+    m_editor->SetEditable(false);
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("ro.txt"), "new")));
+    EXPECT_EQ(m_editor->GetText(), wxT("new"));
+    EXPECT_FALSE(m_editor->IsEditable());
+}
+
+TEST_F(FilesTest, LoadFromStreamAndString)
+{
+    wxString text;
+    wxStringInputStream empty(wxEmptyString);
+    TAVRIN_EXPECT_ASSERT("string pointer must be provided",
+                         EXPECT_FALSE(m_editor->GetTavrinRefData()->LoadFileToString(
+                             NULL, empty, wxFileName(), 0, NULL, wxEmptyString)));
+
+    // A string stream is UTF-8.
+    wxStringInputStream stream(wxString::FromUTF8("caf\xC3\xA9"));
+    ASSERT_TRUE(m_editor->GetTavrinRefData()->LoadFileToString(
+        &text, stream, wxFileName(m_dir.File(wxT("none.txt"))), 0, NULL, wxEmptyString));
+    EXPECT_TRUE(text == wxString::FromUTF8("caf\xC3\xA9"));
+    EXPECT_EQ(m_editor->GetFileEncoding(), wxT("UTF-8"));
+    EXPECT_FALSE(m_editor->GetFileModificationTime().IsValid());
+
+    // A chosen encoding skips any mark, even when nothing follows it.
+    wxMemoryInputStream markOnly("\xFF\xFE", 2);
+    ASSERT_TRUE(m_editor->GetTavrinRefData()->LoadFileToString(
+        &text, markOnly, wxFileName(m_dir.File(wxT("mark.txt"))), 0, NULL, wxT("UTF-8")));
+    EXPECT_EQ(text, wxEmptyString);
+    EXPECT_TRUE(m_editor->GetFileBOM());
+
+    // NULs stay in the text.
+    wxMemoryInputStream nul("a\0b", 3);
+    ASSERT_TRUE(m_editor->LoadInputStream(nul, wxFileName(m_dir.File(wxT("nul.txt")))));
+    EXPECT_EQ(Raw(), std::string("a\0b", 3));
+}
+
+// An XML declaration on the first line names the encoding; elsewhere it
+// counts for nothing.
+TEST_F(FilesTest, EncodingDeclarations)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* encoding;
+        std::string text;
+    } cases[] = {
+        {"decl.txt", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\xC3\xA9", "ISO-8859-1",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n\xC3\x83\xC2\xA9"},
+        {"second.txt", "\n<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\xC3\xA9", "UTF-8",
+         "\n<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\xC3\xA9"},
+        {"open.txt", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\xC3\xA9", "UTF-8",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\xC3\xA9"},
+        {"short.txt", "<?xml version=\"", "", "<?xml version=\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(c.name, c.bytes)));
+        EXPECT_EQ(m_editor->GetFileEncoding(), c.encoding);
+        EXPECT_EQ(Raw(), c.text);
+    }
+
+    // With languages that know XML, the declaration also gives the language.
+    const int xml = wxTavrinLangs(true).FindLanguageByFilename(wxFileName(wxT("a.xml")));
+    if (xml != TAVRIN_LANG_NULL)
+    {
+        ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("lang.txt"), cases[0].bytes)));
+        EXPECT_EQ(m_editor->GetLanguageId(), xml);
+    }
+}
+
+// A file whose name gives no language is plain text, not drawn in the
+// colours of the file loaded before it; reloading the same file keeps a
+// language the user chose.
+TEST_F(FilesTest, LanguageOfTheNewFile)
+{
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("a.cpp"), "int x;\n")));
+    EXPECT_EQ(m_editor->GetLanguageId(), TAVRIN_LANG_CPP);
+    const wxString readme(m_dir.Write(wxT("README"), "read me\n"));
+    ASSERT_TRUE(m_editor->LoadFile(readme));
+    EXPECT_EQ(m_editor->GetLanguageId(), TAVRIN_LANG_NULL);
+    EXPECT_EQ(m_editor->GetLexer(), wxSTC_LEX_NULL);
+
+    m_editor->SetLanguage(TAVRIN_LANG_PYTHON);
+    ASSERT_TRUE(m_editor->LoadFile(readme));
+    EXPECT_EQ(m_editor->GetLanguageId(), TAVRIN_LANG_PYTHON);
+}
+
+TEST_F(FilesTest, HtmlCharset)
+{
+    const int html = wxTavrinLangs(true).FindLanguageByFilename(wxFileName(wxT("a.html")));
+    if (html == TAVRIN_LANG_NULL)
+        GTEST_SKIP() << "the language set does not know HTML yet";
+    SetPref(TAVRIN_PREF_LOAD_INIT_LANGUAGE, 1);
+    const std::string head = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("a.html"), head + "ISO-8859-1\">\xC3\xA9")));
+    EXPECT_EQ(m_editor->GetFileEncoding(), wxT("ISO-8859-1"));
+    EXPECT_EQ(m_editor->GetLanguageId(), html);
+    ASSERT_TRUE(
+        m_editor->LoadFile(m_dir.Write(wxT("b.html"), "\n" + head + "ISO-8859-1\">\xC3\xA9")));
+    EXPECT_EQ(m_editor->GetFileEncoding(), wxT("UTF-8"));
+}
+
+// Bytes that do not decode: with a chosen encoding the locale's conversion
+// is tried, which then also writes the file back; otherwise nothing loads.
+TEST_F(FilesTest, BadEncoding)
+{
+    ScopedLocale locale("C.UTF-8");
+    m_editor->AddText(wxT("kept"));
+
+    const wxString latin1 = m_dir.Write(wxT("latin1.txt"), "caf\xE9");
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile(latin1, wxEmptyString, false, wxT("UTF-8"))),
+                  ExpectMessage(wxT("Bad encoding."), wxOK, wxT("Error loading file")));
+    const wxString odd16 = m_dir.Write(wxT("odd.txt"), std::string("\xFF\xFE"
+                                                                   "a\0b",
+                                                                   5));
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile(odd16, wxEmptyString, false)),
+                  ExpectMessage(wxT("Bad encoding."), wxOK));
+    const wxString reversed = m_dir.Write(wxT("rev.txt"), "\xFF\xFE\xDD\xDD\xDD\xDD");
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile(reversed, wxEmptyString, false)),
+                  ExpectMessage(wxT("Bad encoding."), wxOK));
+    EXPECT_EQ(m_editor->GetText(), wxT("kept"));
+    EXPECT_EQ(ReadFileBytes(latin1), "caf\xE9");
+
+    const std::string odd("a\0b", 3);
+    const wxString path = m_dir.Write(wxT("odd16.txt"), odd);
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->LoadFile(path, wxEmptyString, false, wxT("Unicode"))),
+                  ExpectMessage(wxT("Bad encoding."), wxOK));
+    EXPECT_EQ(Raw(), odd);
+    EXPECT_EQ(m_editor->GetFileEncoding(), wxEmptyString);
+    ASSERT_TRUE(m_editor->SaveFile(false));
+    EXPECT_EQ(ReadFileBytes(path), odd);
+}
+
+TEST_F(FilesTest, SizeLimit)
+{
+    std::string big(40000000, 'a');
+    for (size_t n = 79; n < big.size(); n += 80)
+        big[n] = '\n';
+    const wxString atLimit = m_dir.Write(wxT("limit.txt"), big);
+    big += 'b';
+    const wxString over = m_dir.Write(wxT("over.txt"), big);
+    big.clear();
+
+    m_editor->AddText(wxT("kept"));
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile(over)),
+                  ExpectMessage(wxT("This file is too large for this editor, sorry."), wxOK,
+                                wxT("Error loading file")));
+    SetPref(TAVRIN_PREF_LOAD_UNICODE, 0x10);
+    EXPECT_FALSE(m_editor->LoadFile(over)) << "refused without a word";
+    EXPECT_EQ(m_editor->GetText(), wxT("kept"));
+
+    ASSERT_TRUE(m_editor->LoadFile(atLimit));
+    EXPECT_EQ(m_editor->GetLength(), 40000000);
+}
+
+// Nothing to load: no message, no change.
+TEST_F(FilesTest, NothingToLoad)
+{
+    m_editor->AddText(wxT("kept"));
+    EXPECT_FALSE(m_editor->LoadFile(m_dir.File(wxT("missing.txt"))));
+    EXPECT_FALSE(m_editor->LoadFile(m_dir.GetPath()));
+
+    // A file that cannot be read.
+    const wxString secret = m_dir.Write(wxT("secret.txt"), "secret");
+    chmod(secret.fn_str(), 0);
+    {
+        LogCapture log;
+        AsOrdinaryUser([&]() { EXPECT_FALSE(m_editor->LoadFile(secret)); });
+        EXPECT_TRUE(log.GetText().Contains(wxT("Permission denied"))) << log.GetText();
+    }
+    EXPECT_EQ(m_editor->GetText(), wxT("kept"));
+
+    // Cancelling the open dialog.
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile()),
+                  wxExpectModal<wxFileDialog>(wxEmptyString, wxID_CANCEL));
+    EXPECT_EQ(m_editor->GetText(), wxT("kept"));
+}
+
+TEST_F(FilesTest, OpenDialog)
+{
+    const wxString path = m_dir.Write(wxT("chosen.txt"), "chosen");
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->LoadFile()), wxExpectModal<wxFileDialog>(path));
+    EXPECT_EQ(m_editor->GetText(), wxT("chosen"));
+    EXPECT_EQ(m_options.GetDefaultFilePath(), m_dir.GetPath());
+
+    // Changes are offered for saving first.
+    AskBeforeDiscarding();
+    m_editor->AddText(wxT("more "));
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile(path)),
+                  ExpectMessage(wxT("Has unsaved changes."), wxCANCEL, wxT("Unsaved changes")));
+    EXPECT_EQ(m_editor->GetText(), wxT("more chosen"));
+}
+
+TEST_F(FilesTest, SaveDialog)
+{
+    // A document never saved asks for a name even when no dialog is wanted.
+    m_options.SetDefaultFilePath(m_dir.GetPath());
+    ASSERT_TRUE(m_editor->NewFile(wxT("draft.txt")));
+    m_editor->AddText(wxT("draft"));
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->SaveFile(false)),
+                  wxExpectModal<wxFileDialog>(wxEmptyString, wxID_CANCEL));
+    EXPECT_TRUE(m_editor->IsModified());
+
+    const wxString path = m_dir.File(wxT("saved.txt"));
+    EventCounter counter(m_editor, wxEVT_TAVRIN_STATE_CHANGED);
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->SaveFile(false)), wxExpectModal<wxFileDialog>(path));
+    EXPECT_EQ(ReadFileBytes(path), "draft");
+    EXPECT_EQ(m_editor->GetFilePath(), path);
+    EXPECT_EQ(counter.LastString(), path);
+    EXPECT_FALSE(m_editor->IsModified());
+    EXPECT_FALSE(m_editor->HasState(TAVRIN_CANSAVE));
+    EXPECT_TRUE(m_editor->GetFileModificationTime().IsValid());
+    struct stat st;
+    ASSERT_EQ(stat(path.fn_str(), &st), 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+
+    // From now on no dialog.
+    m_editor->AddText(wxT("more "));
+    EXPECT_TRUE(m_editor->SaveFile(false));
+    EXPECT_EQ(ReadFileBytes(path), "draftmore ");
+}
+
+// The old file is replaced only by a complete new one: permissions and
+// links stay, and nothing is left beside it.
+TEST_F(FilesTest, SafeSave)
+{
+    const wxString target = m_dir.Write(wxT("target.txt"), "old");
+    chmod(target.fn_str(), 0640);
+    const wxString link = m_dir.File(wxT("link.txt"));
+    ASSERT_EQ(symlink("target.txt", link.fn_str()), 0);
+
+    ASSERT_TRUE(m_editor->LoadFile(link));
+    m_editor->AddText(wxT("new "));
+    ASSERT_TRUE(m_editor->SaveFile(false));
+
+    struct stat st;
+    ASSERT_EQ(lstat(link.fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(target.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFileBytes(target), "new old");
+    EXPECT_EQ(ListFolder(m_dir.GetPath()), wxSplit(wxT("link.txt,target.txt"), ','));
+}
+
+TEST_F(FilesTest, SaveCannotOpen)
+{
+    const wxString folder = m_dir.File(wxT("folder"));
+    ASSERT_TRUE(wxMkdir(folder, 0555));
+    const wxString cases[] = {folder, folder + wxT("/in-locked-folder.txt"),
+                              m_dir.File(wxT("missing/file.txt"))};
+    m_editor->AddText(wxT("text"));
+    AsOrdinaryUser(
+        [&]()
+        {
+            for (const wxString& path : cases)
+            {
+                wxTEST_DIALOG(EXPECT_FALSE(m_editor->SaveFile(true)),
+                              wxExpectModal<wxFileDialog>(path),
+                              ExpectMessage(wxT("Error opening file :'") + path + wxT("'"), wxOK,
+                                            wxT("Save file error")));
+            }
+        });
+    EXPECT_TRUE(m_editor->IsModified());
+    const wxString folderName = wxT("folder");
+    EXPECT_EQ(ListFolder(m_dir.GetPath()), wxArrayString(1, &folderName));
+    EXPECT_EQ(ListFolder(folder).size(), 0u);
+}
+
+// A text the document's encoding cannot hold fails to save and writes
+// nothing; a document without an encoding becomes UTF-8 instead.
+TEST_F(FilesTest, SaveRefusesWhatTheEncodingCannotHold)
+{
+    ScopedLocale locale("C");
+    const struct
+    {
+        const char* encoding;
+        bool bom;
+        const char* added;
+    } cases[] = {
+        {"ISO-8859-1", false, "\xCE\xB1"}, // Greek alpha
+        {"OEM", false, "\xE2\x82\xAC"},    // euro sign
+        {"ISO-8859-1", true, "a"},         // no mark exists for it
+    };
+    const wxString path = m_dir.Write(wxT("doc.txt"), "caf\xE9");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.encoding);
+        ASSERT_TRUE(m_editor->LoadFile(path, wxEmptyString, false, c.encoding));
+        m_editor->SetFileBOM(c.bom);
+        m_editor->AddText(wxString::FromUTF8(c.added));
+        wxTEST_DIALOG(EXPECT_FALSE(m_editor->SaveFile(false)),
+                      ExpectMessage(wxT("Error saving file :'") + path + wxT("'"), wxOK,
+                                    wxT("Save file error")));
+        EXPECT_EQ(ReadFileBytes(path), "caf\xE9");
+        EXPECT_TRUE(m_editor->IsModified());
+        EXPECT_EQ(m_editor->GetFileEncoding(), c.encoding);
+    }
+    EXPECT_EQ(ListFolder(m_dir.GetPath()).size(), 1u);
+
+    // An OEM document with the mark flag is written without a mark.
+    ASSERT_TRUE(m_editor->LoadFile(path, wxEmptyString, false, wxT("OEM")));
+    m_editor->SetFileBOM(true);
+    m_editor->MarkDirty();
+    ASSERT_TRUE(m_editor->SaveFile(false));
+    EXPECT_EQ(ReadFileBytes(path), "caf\xE9");
+
+    // Typed under the C locale: UTF-8 without a mark.
+    const wxString typed = m_dir.File(wxT("typed.txt"));
+    ASSERT_TRUE(m_editor->NewFile(wxT("typed.txt")));
+    m_editor->SetFileEncoding(wxEmptyString);
+    m_editor->SetFileBOM(true);
+    m_editor->AddText(wxString::FromUTF8("\xCE\xB1"));
+    wxTEST_DIALOG(ASSERT_TRUE(m_editor->SaveFile(false)), wxExpectModal<wxFileDialog>(typed));
+    EXPECT_EQ(ReadFileBytes(typed), "\xCE\xB1");
+    EXPECT_EQ(m_editor->GetFileEncoding(), wxT("UTF-8"));
+    EXPECT_FALSE(m_editor->GetFileBOM());
+}
+
+// A full disk, for real, on a small memory file system.
+TEST_F(FilesTest, SaveOnFullDisk)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const wxString mnt = m_dir.File(wxT("small"));
+    ASSERT_TRUE(wxMkdir(mnt));
+    if (mount("tmpfs", mnt.fn_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a file system here";
+    struct Unmount
+    {
+        wxString path;
+        ~Unmount() { umount2(path.fn_str(), MNT_DETACH); }
+    } unmount = {mnt};
+
+    const wxString path = mnt + wxT("/doc.txt");
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("small/doc.txt"), "old")));
+    m_editor->AppendText(wxString('x', 200000));
+    wxTEST_DIALOG(
+        EXPECT_FALSE(m_editor->SaveFile(false)),
+        ExpectMessage(wxT("Error saving file :'") + path + wxT("'"), wxOK, wxT("Save file error")));
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    const wxString name = wxT("doc.txt");
+    EXPECT_EQ(ListFolder(mnt), wxArrayString(1, &name));
+    EXPECT_TRUE(m_editor->IsModified());
+}
+
+TEST_F(FilesTest, SaveCleansUpWhenAsked)
+{
+    SetPref(TAVRIN_PREF_SAVE_REMOVE_TRAILING_WHITESPACE, 1);
+    SetPref(TAVRIN_PREF_SAVE_CONVERT_EOL, 1);
+    SetPref(TAVRIN_PREF_EOL_MODE, wxSTC_EOL_LF);
+    const wxString path = m_dir.Write(wxT("blanks.txt"), "a \t\r\nb\r\n \n\tc  ");
+    ASSERT_TRUE(m_editor->LoadFile(path));
+    m_editor->MarkDirty();
+    ASSERT_TRUE(m_editor->SaveFile(false));
+    EXPECT_EQ(ReadFileBytes(path), "a\nb\n\n\tc");
+    EXPECT_TRUE(m_editor->CanUndo()) << "the clean-up is part of the undo history";
+}
+
+TEST_F(FilesTest, NewFile)
+{
+    AskBeforeDiscarding();
+    const wxString existing = m_dir.Write(wxT("exists.txt"), "on disk");
+
+    // A name that exists on disk is still a new, never saved document.
+    ASSERT_TRUE(m_editor->NewFile(existing));
+    EXPECT_EQ(m_editor->GetFilePath(), existing);
+    EXPECT_FALSE(m_editor->GetFileModificationTime().IsValid());
+    EXPECT_TRUE(m_editor->HasState(TAVRIN_CANSAVE));
+
+    m_editor->AddText(wxT("typed"));
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->NewFile(wxT("other.txt"))),
+                  ExpectMessage(wxT("Has unsaved changes."), wxCANCEL));
+    EXPECT_EQ(m_editor->GetText(), wxT("typed"));
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->NewFile(wxT("other.txt"))),
+                  ExpectMessage(wxT("Has unsaved changes."), wxNO));
+    EXPECT_EQ(m_editor->GetText(), wxEmptyString);
+    EXPECT_FALSE(m_editor->CanUndo());
+    EXPECT_EQ(ReadFileBytes(existing), "on disk");
+
+    // The name asked for; wildcards are questioned.
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->NewFile()),
+                  wxExpectModal<wxTextEntryDialog>(wxT("asked.txt")));
+    EXPECT_EQ(m_editor->GetFileName().GetFullName(), wxT("asked.txt"));
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->NewFile()),
+                  wxExpectModal<wxTextEntryDialog>(wxEmptyString, wxID_CANCEL));
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->NewFile(wxT("*.txt"))),
+                  ExpectMessage(wxT("The filename contains wildcard characters."), wxCANCEL,
+                                wxT("Invalid filename")));
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->NewFile(wxT("*.txt"))),
+                  ExpectMessage(wxT("wildcard"), wxOK));
+    EXPECT_EQ(m_editor->GetFileName().GetFullName(), wxT("*.txt"));
+}
+
+TEST_F(FilesTest, Revert)
+{
+    const wxString path = m_dir.Write(wxT("revert.txt"), "saved");
+    ASSERT_TRUE(m_editor->LoadFile(path));
+    m_editor->AddText(wxT("changed "));
+    wxTEST_DIALOG(EXPECT_FALSE(m_editor->Revert()),
+                  ExpectMessage(wxT("Discard changes and load last saved version ?"), wxNO,
+                                wxT("Revert changes?")));
+    EXPECT_EQ(m_editor->GetText(), wxT("changed saved"));
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->Revert()), ExpectMessage(wxT("Discard changes"), wxYES));
+    EXPECT_EQ(m_editor->GetText(), wxT("saved"));
+    EXPECT_FALSE(m_editor->IsModified());
+}
+
+TEST_F(FilesTest, QuerySaveIfModified)
+{
+    const wxString path = m_dir.Write(wxT("query.txt"), "saved");
+    ASSERT_TRUE(m_editor->LoadFile(path));
+    EXPECT_EQ(m_editor->QuerySaveIfModified(true), wxNO) << "nothing to ask";
+
+    m_editor->AddText(wxT("changed "));
+    wxTEST_DIALOG(EXPECT_EQ(m_editor->QuerySaveIfModified(true), wxNO),
+                  ExpectMessage(path + wxT("\nHas unsaved changes.\nWould you like to save your "
+                                           "file before closing?"),
+                                wxNO, wxT("Unsaved changes")));
+    EXPECT_EQ(ReadFileBytes(path), "saved");
+    wxTEST_DIALOG(EXPECT_EQ(m_editor->QuerySaveIfModified(true), wxYES),
+                  ExpectMessage(wxT("Has unsaved changes."), wxYES));
+    EXPECT_EQ(ReadFileBytes(path), "changed saved");
+
+    // A save that fails cancels.
+    m_editor->SetFileEncoding(wxT("ISO-8859-1"));
+    m_editor->AddText(wxString::FromUTF8("\xCE\xB1"));
+    wxTEST_DIALOG(EXPECT_EQ(m_editor->QuerySaveIfModified(true), wxCANCEL),
+                  ExpectMessage(wxT("Has unsaved changes."), wxYES),
+                  ExpectMessage(wxT("Error saving file"), wxOK));
+    EXPECT_EQ(ReadFileBytes(path), "changed saved");
+}
+
+TEST_F(FilesTest, ChangedOnDisk)
+{
+    const wxString path = m_dir.Write(wxT("disk.txt"), "line 1\nline 2\n");
+    ASSERT_TRUE(m_editor->LoadFile(path));
+    EXPECT_FALSE(m_editor->IsAlteredOnDisk(true));
+
+    const wxDateTime later = m_editor->GetFileModificationTime() + wxTimeSpan::Minutes(1);
+    m_dir.Write(wxT("disk.txt"), "changed 1\nline 2\n");
+    SetFileTime(path, later);
+    EXPECT_TRUE(m_editor->IsAlteredOnDisk(false));
+    const wxString question =
+        wxT("The file '") + path + wxT("' has been modified externally.\nWould you like to reload");
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->IsAlteredOnDisk(true)),
+                  ExpectMessage(question, wxYES, wxT("File changed on disk")));
+    EXPECT_EQ(m_editor->GetText(), wxT("changed 1\nline 2\n"));
+    EXPECT_EQ(m_editor->GetFileModificationTime(), later);
+
+    // Declined: not asked again, and the document can be saved.
+    SetFileTime(path, later + wxTimeSpan::Minutes(1));
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->IsAlteredOnDisk(true)), ExpectMessage(question, wxNO));
+    EXPECT_EQ(m_editor->GetText(), wxT("changed 1\nline 2\n"));
+    EXPECT_FALSE(m_editor->IsAlteredOnDisk(true));
+    m_editor->UpdateCanDo(true);
+    EXPECT_TRUE(m_editor->HasState(TAVRIN_CANSAVE));
+}
+
+TEST_F(FilesTest, RemovedFromDisk)
+{
+    const wxString path = m_dir.Write(wxT("gone.txt"), "text");
+    ASSERT_TRUE(m_editor->LoadFile(path));
+    ASSERT_TRUE(wxRemoveFile(path));
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->IsAlteredOnDisk(true)),
+                  ExpectMessage(path + wxT("\nDoesn't exist on disk anymore."), wxOK,
+                                wxT("File removed from disk")));
+    EXPECT_FALSE(m_editor->GetFileModificationTime().IsValid());
+    EXPECT_EQ(m_editor->GetText(), wxT("text"));
+    EXPECT_FALSE(m_editor->IsAlteredOnDisk(true));
+
+    // Getting the focus runs the same check.
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("gone.txt"), "text")));
+    ASSERT_TRUE(wxRemoveFile(path));
+    wxTEST_DIALOG(m_editor->SendEvent(wxEVT_TAVRIN_SET_FOCUS),
+                  ExpectMessage(wxT("Doesn't exist on disk anymore."), wxOK));
+}
