@@ -6,6 +6,7 @@
 #include <wx/tavrin/tavrinframe.h>
 #include <wx/tavrin/tavrinart.h>
 #include <wx/tavrin/tavrinmenum.h>
+#include <wx/tavrin/wxext.h>
 
 #include <wx/confbase.h>
 #include <wx/filehistory.h>
@@ -36,6 +37,7 @@ bool wxTavrinFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
         return false;
     m_titleBase = title;
     SetIcons(wxTavrinArtProvider::GetAppIconBundle());
+    wxPlaceTopLevelWindow(this, pos, size, 5);
     return true;
 }
 

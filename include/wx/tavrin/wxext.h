@@ -14,6 +14,7 @@
 #include <wx/dynarray.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/prntbase.h>
 #include <wx/stockitem.h>
 
 class WXDLLIMPEXP_FWD_BASE wxOutputStream;
@@ -78,7 +79,15 @@ WXDLLIMPEXP_TAVRIN wxString wxGetStockLabelEx(wxWindowID id, long flags = wxSTOC
 // FileNameArray: an array of owned wxFileName objects
 // ----------------------------------------------------------------------------
 
-WX_DECLARE_USER_EXPORTED_OBJARRAY(wxFileName, FileNameArray, WXDLLIMPEXP_TAVRIN);
+WX_DECLARE_USER_EXPORTED_OBJARRAY(wxFileName, wxTavrinFileNameArrayBase, WXDLLIMPEXP_TAVRIN);
+
+class WXDLLIMPEXP_TAVRIN FileNameArray : public wxTavrinFileNameArrayBase
+{
+public:
+    // Removes and deletes count file names; a range outside the array
+    // asserts and removes nothing.
+    void RemoveAt(size_t index, size_t count = 1);
+};
 
 // ----------------------------------------------------------------------------
 // String list: most recent first
@@ -108,6 +117,25 @@ WXDLLIMPEXP_TAVRIN void wxPlaceTopLevelWindow(wxTopLevelWindow* win,
                                               const wxSize& size = wxDefaultSize,
                                               int margin_percent = 10);
 WXDLLIMPEXP_TAVRIN void wxPlaceOverParent(wxTopLevelWindow* win, wxWindow* parent = NULL);
+
+#if wxUSE_PRINTING_ARCHITECTURE
+// A print preview frame that brings its parent to the front when it closes.
+class WXDLLIMPEXP_TAVRIN wxPreviewFrameEx : public wxPreviewFrame
+{
+public:
+    wxPreviewFrameEx(wxPrintPreviewBase* preview, wxWindow* parent,
+                     const wxString& title = wxGetTranslation(wxT("Print Preview")),
+                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                     long style = wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT,
+                     const wxString& name = wxFrameNameStr);
+
+    virtual bool Destroy() wxOVERRIDE;
+
+private:
+    wxDECLARE_CLASS(wxPreviewFrameEx);
+    wxDECLARE_NO_COPY_CLASS(wxPreviewFrameEx);
+};
+#endif // wxUSE_PRINTING_ARCHITECTURE
 
 // ----------------------------------------------------------------------------
 // Text encodings: 0 "UTF-8", 1 "Unicode" (UTF-16), 2 "ISO-8859-1", 3 "OEM";
