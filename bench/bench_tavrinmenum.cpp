@@ -65,6 +65,8 @@ public:
         wxToolBar* toolBar = frame->CreateToolBar();
         manager.CreateToolBar(toolBar);
 
+        wxSetMenuBarAccelText(menuBar, manager.GetAcceleratorEntries());
+        wxSetMenuAccelText(popup, manager.GetAcceleratorEntries());
         Measure("accelerator table from pop-up and menu bar", 50,
                 [&]() { wxTavrinMenuManager::CreateAcceleratorTable(popup, menuBar); });
         Measure("editor items off and on", 50,
