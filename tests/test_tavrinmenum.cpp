@@ -187,6 +187,10 @@ TEST_F(MenuManagerTest, FileMenuGroupsFollowBitsAndFlags)
     EXPECT_FALSE(menu->IsEnabled(wxID_SAVE));
     EXPECT_FALSE(menu->IsEnabled(ID_TAVRIN_SAVE_ALL));
     EXPECT_TRUE(menu->IsEnabled(wxID_SAVEAS));
+    // images where the table gives an art id
+    EXPECT_TRUE(menu->FindItem(ID_TAVRIN_CLOSE_PAGE)->GetBitmap().IsOk());
+    EXPECT_TRUE(menu->FindItem(ID_TAVRIN_PRINT_OPTIONS)->GetBitmap().IsOk());
+    EXPECT_FALSE(menu->FindItem(ID_TAVRIN_EXPORT)->GetBitmap().IsOk());
     EXPECT_EQ(Label(menu.get(), ID_TAVRIN_CLOSE_PAGE), wxT("&Close current page"));
     EXPECT_EQ(Label(menu.get(), ID_TAVRIN_PROPERTIES), wxGetStockLabelEx(wxID_PROPERTIES));
 
@@ -321,6 +325,7 @@ TEST_F(MenuManagerTest, WindowMenuAlwaysEndsWithClose)
         wxMenuItem* close = menu->FindItem(ID_TAVRIN_CLOSE_PAGE);
         EXPECT_EQ(close->GetItemLabel(), wxT("&Close"));
         EXPECT_TRUE(close->GetHelp().empty());
+        EXPECT_FALSE(close->GetBitmap().IsOk());
     }
     m_manager.SetMenuItemBits(TAVRIN_MENU_WINDOW_MENU, TAVRIN_MENU_WINDOW_SPLIT);
     MenuPtr menu(m_manager.CreateWindowMenu());
