@@ -9,6 +9,7 @@
 #include <wx/tavrin/wxext.h>
 
 #include <wx/confbase.h>
+#include <wx/display.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -60,34 +61,68 @@ void wxTavrinFrame::CreateOptions(const wxTavrinOptions& options)
 {
     m_options = options;
     const int frameOpts = m_options.GetOptionInt(TAVRIN_OPTION_FRAME);
+    wxConfigBase* config = wxConfigBase::Get(false);
+    wxTavrinMenuManager* menuManager = m_options.GetMenuManager();
 
-    if (frameOpts & TAVRIN_FRAME_MENUBAR)
+    if (menuManager)
     {
-        wxMenuBar* menuBar = new wxMenuBar;
-        SetMenuBar(menuBar);
+        menuManager->InitAcceleratorEntries();
+        wxTavrinAcceleratorArray& accels = menuManager->GetAcceleratorEntries();
 
-        // The recent files go right after "Open" in its menu.
-        wxMenu* openMenu = NULL;
-        if ((frameOpts & TAVRIN_FRAME_FILEHISTORY) && !m_options.GetFileHistory() &&
-            menuBar->FindItem(wxID_OPEN, &openMenu) && openMenu)
+        if (frameOpts & TAVRIN_FRAME_MENUBAR)
         {
-            size_t pos = 0;
-            openMenu->FindChildItem(wxID_OPEN, &pos);
-            wxMenu* recent = new wxMenu;
-            openMenu->Insert(pos + 1, wxID_ANY, _("Open &Recent"), recent, wxEmptyString);
-            wxFileHistory* fileHistory = new wxFileHistory(9, wxID_FILE1);
-            m_options.SetFileHistory(fileHistory, false);
-            fileHistory->UseMenu(recent);
-            wxConfigBase* config = wxConfigBase::Get(false);
-            if (config)
-                m_options.LoadFileConfig(*config);
+            wxMenuBar* menuBar = GetMenuBar() ? GetMenuBar() : new wxMenuBar(wxMB_DOCKABLE);
+            menuManager->CreateMenuBar(menuBar, true);
+            SetMenuBar(menuBar);
+            wxSetFrameAccelTable(this, accels);
+            wxSetMenuBarAccelText(menuBar, accels);
+
+            // The recent files go right after "Open" in its menu.
+            wxMenu* openMenu = NULL;
+            if ((frameOpts & TAVRIN_FRAME_FILEHISTORY) && !m_options.GetFileHistory() &&
+                menuBar->FindItem(wxID_OPEN, &openMenu) && openMenu)
+            {
+                size_t pos = 0;
+                openMenu->FindChildItem(wxID_OPEN, &pos);
+                wxMenu* recent = new wxMenu;
+                openMenu->Insert(pos + 1, wxID_ANY, _("Open &Recent"), recent, wxEmptyString);
+                wxFileHistory* fileHistory = new wxFileHistory(9, wxID_FILE1);
+                m_options.SetFileHistory(fileHistory, false);
+                fileHistory->UseMenu(recent);
+                if (config)
+                    m_options.LoadFileConfig(*config);
+            }
+            m_options.SetMenuBar(menuBar);
         }
-        m_options.SetMenuBar(menuBar);
+
+        if (frameOpts & TAVRIN_FRAME_TOOLBAR)
+        {
+            wxToolBar* toolBar = GetToolBar();
+            if (!toolBar)
+                toolBar = wxFrame::CreateToolBar(wxTB_DEFAULT_STYLE, wxID_ANY, wxT("toolbar"));
+            menuManager->CreateToolBar(toolBar);
+            m_options.SetToolBar(toolBar);
+        }
     }
-    if (frameOpts & TAVRIN_FRAME_STATUSBAR)
-    {
-        CreateStatusBar(1);
+
+    if (!GetStatusBar() && (frameOpts & TAVRIN_FRAME_STATUSBAR))
+        CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0, wxT("status_line"));
+    if (GetStatusBar())
         m_options.SetStatusBar(GetStatusBar());
+
+    if (menuManager)
+    {
+        if (m_options.HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_POPUPMENU))
+        {
+            wxMenu* popup = menuManager->CreateEditorPopupMenu();
+            if (popup)
+                wxSetMenuAccelText(popup, menuManager->GetAcceleratorEntries());
+            m_options.SetEditorPopupMenu(popup, false);
+        }
+        if (m_options.HasOptionBit(TAVRIN_OPTION_SPLITTER, TAVRIN_SPLITTER_POPUPMENU))
+            m_options.SetSplitterPopupMenu(menuManager->CreateSplitterPopupMenu(), false);
+        if (m_options.HasOptionBit(TAVRIN_OPTION_NOTEBOOK, TAVRIN_NOTEBOOK_POPUPMENU))
+            m_options.SetNotebookPopupMenu(menuManager->CreateNotebookPopupMenu(), false);
     }
 
     m_editor = new wxTavrin(this, wxID_ANY);
@@ -97,11 +132,53 @@ void wxTavrinFrame::CreateOptions(const wxTavrinOptions& options)
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_editor, 1, wxEXPAND);
     SetSizer(sizer);
+
+    if (config)
+        LoadConfig(*config, m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_FRAME));
     UpdateTitle();
+    m_editor->UpdateAllItems();
+}
+
+void wxTavrinFrame::LoadConfig(wxConfigBase& config, const wxString& configPath)
+{
+    const wxString path(wxTavrinOptions::FixConfigPath(configPath, false));
+    wxString value;
+    if (!config.Read(path + wxT("/FrameSize"), &value))
+        return;
+    wxArrayString parts(wxSplit(value, wxT(','), wxT('\0')));
+    long v[4];
+    if (parts.GetCount() != 4)
+        return;
+    for (int n = 0; n < 4; n++)
+    {
+        if (!parts[n].Trim(true).Trim(false).ToLong(&v[n]))
+            return;
+    }
+    wxRect rect(
+        wxRect((int)v[0], (int)v[1], (int)v[2], (int)v[3]).Intersect(wxGetClientDisplayRect()));
+    if (rect != GetRect() && rect.width > 99 && rect.height > 99)
+        SetSize(rect, wxSIZE_AUTO);
+}
+
+void wxTavrinFrame::SaveConfig(wxConfigBase& config, const wxString& configPath)
+{
+    const wxString path(wxTavrinOptions::FixConfigPath(configPath, false));
+    const wxRect rect(GetRect());
+    if (rect.x >= 0 && rect.y >= 0 && rect.width > 99 && rect.height > 99)
+        config.Write(path + wxT("/FrameSize"),
+                     wxString::Format(wxT("%d,%d,%d,%d"), rect.x, rect.y, rect.width, rect.height));
 }
 
 bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
 {
+    if (event.GetId() == ID_TAVRIN_SAVE_PREFERENCES)
+    {
+        // The frame's own settings go with the preferences; the editor
+        // still gets the command.
+        wxConfigBase* config = wxConfigBase::Get(false);
+        if (config)
+            SaveConfig(*config, m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_FRAME));
+    }
     if (m_editor && m_editor->HandleMenuEvent(event))
         return true;
 

@@ -72,6 +72,7 @@ protected:
 
     wxTavrinFrame* OpenFrame(wxArrayString& failed)
     {
+        App().PrepareOptions();
         wxTavrinFrame* frame = App().CreateMainFrame();
         EXPECT_TRUE(frame != NULL);
         m_frames.push_back(frame);
@@ -259,4 +260,25 @@ TEST_F(AppTest, FrameHasTitleEditorAndHelpMenu)
     for (size_t n = 0; n < WXSIZEOF(ids); n++)
         EXPECT_EQ(menu->FindItemByPosition(n)->GetId(), ids[n]) << n;
     EXPECT_EQ(menu->FindItem(wxID_HELP)->GetHelp(), wxT("Show help on using Orbek"));
+    EXPECT_TRUE(menu->FindItem(wxID_HELP)->GetItemLabel().EndsWith(wxT("\tF1")));
+
+    // The program's own choices in the library's menus and tool bar.
+    EXPECT_TRUE(menuBar->FindItem(ID_TAVRIN_READONLY) != NULL) << "Read only";
+    EXPECT_TRUE(menuBar->FindItem(ID_TAVRIN_SAVE_PREFERENCES) != NULL);
+    EXPECT_TRUE(menuBar->FindItem(ID_APP_NEW_FRAME) != NULL) << "Window menu: New";
+    wxToolBar* toolBar = frame->GetToolBar();
+    ASSERT_TRUE(toolBar != NULL);
+    for (int id : {(int)wxID_PRINT, (int)wxID_EXIT, (int)ID_TAVRIN_ZOOM_IN, (int)wxID_NEW})
+        EXPECT_TRUE(toolBar->FindById(id) != NULL) << id;
+}
+
+TEST_F(AppTest, NoSavePreferencesWithoutConfig)
+{
+    wxTEST_DIALOG(ASSERT_TRUE(ParseCommandLine({wxT("-c"), m_dir.File(wxT("none.ini"))})),
+                  wxExpectModal<wxMessageDialog>(wxNO));
+    wxArrayString failed;
+    wxTavrinFrame* frame = OpenFrame(failed);
+    ASSERT_TRUE(frame->GetMenuBar() != NULL);
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(ID_TAVRIN_SAVE_PREFERENCES) == NULL);
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(ID_TAVRIN_SHOW_PREF_DIALOG) != NULL);
 }

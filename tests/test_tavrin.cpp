@@ -1,7 +1,7 @@
 // Tests of wxTavrin, the editor window: document data shared by views, state
 // bits and their events, keys and margin clicks.
 
-#include "harness.h"
+#include "editor_fixture.h"
 
 #include <wx/tavrin/tavrin.h>
 
@@ -15,38 +15,17 @@ namespace
 {
 
 // An editor in the test frame, given an option set with its own preference set.
-class EditorTest : public ::testing::Test
+class EditorTest : public EditorsTest
 {
 protected:
+    EditorTest() : EditorsTest(FRESH_PREFS) {}
     void SetUp() override
     {
-        m_options.GetEditorPrefs().Create();
+        EditorsTest::SetUp();
         m_editor = NewEditor();
     }
-    void TearDown() override
-    {
-        for (wxTavrin* editor : m_editors)
-            delete editor;
-        ProcessEvents();
-    }
 
-    wxTavrin* NewEditor()
-    {
-        wxTavrin* editor =
-            new wxTavrin(GetTestFrame(), wxID_ANY, wxDefaultPosition, wxSize(400, 300));
-        editor->CreateOptions(m_options);
-        m_editors.push_back(editor);
-        return editor;
-    }
-
-    void Forget(wxTavrin* editor)
-    {
-        m_editors.erase(std::find(m_editors.begin(), m_editors.end(), editor));
-    }
-
-    wxTavrinOptions m_options;
     wxTavrin* m_editor;
-    std::vector<wxTavrin*> m_editors;
 };
 
 } // namespace

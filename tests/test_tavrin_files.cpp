@@ -3,7 +3,7 @@
 // reverting, the question before discarding changes, and files changed or
 // removed behind the editor's back.
 
-#include "harness.h"
+#include "editor_fixture.h"
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinlangs.h>
@@ -74,19 +74,14 @@ void SetFileTime(const wxString& path, const wxDateTime& time)
     wxFileName(path).SetTimes(&time, &time, NULL);
 }
 
-class FilesTest : public ::testing::Test
+class FilesTest : public EditorsTest
 {
 protected:
+    FilesTest() : EditorsTest(FRESH_PREFS) {}
     void SetUp() override
     {
-        m_options.GetEditorPrefs().Create();
-        m_editor = new wxTavrin(GetTestFrame(), wxID_ANY, wxDefaultPosition, wxSize(400, 300));
-        m_editor->CreateOptions(m_options);
-    }
-    void TearDown() override
-    {
-        delete m_editor;
-        ProcessEvents();
+        EditorsTest::SetUp();
+        m_editor = NewEditor();
     }
 
     // Runs code with the rights of an ordinary user: as root, as nobody, in a
@@ -113,7 +108,6 @@ protected:
         return std::string(m_editor->GetCharacterPointer(), m_editor->GetLength());
     }
 
-    wxTavrinOptions m_options;
     wxTavrin* m_editor;
     TempDir m_dir;
 };

@@ -2,7 +2,7 @@
 // name, highlighting real samples in an editor, the user's overrides and
 // their configuration entries.
 
-#include "harness.h"
+#include "editor_fixture.h"
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinlangs.h>
@@ -22,25 +22,15 @@ namespace
 
 // An editor in the test frame with its own preference, style and language
 // sets, so that nothing here changes the process-wide sets.
-class LangsTest : public ::testing::Test
+class LangsTest : public EditorsTest
 {
 protected:
+    LangsTest() : EditorsTest(FRESH_PREFS | FRESH_STYLES | FRESH_LANGS) {}
     void SetUp() override
     {
-        m_options.GetEditorPrefs().Create();
-        m_options.GetEditorStyles().Create();
-        m_options.GetEditorLangs().Create();
-        m_editor = new wxTavrin(GetTestFrame(), wxID_ANY, wxDefaultPosition, wxSize(500, 400));
-        m_editor->CreateOptions(m_options);
+        EditorsTest::SetUp();
+        m_editor = NewEditor(wxSize(500, 400));
     }
-    void TearDown() override
-    {
-        delete m_editor;
-        ProcessEvents();
-    }
-
-    wxTavrinLangs& Langs() { return m_options.GetEditorLangs(); }
-    wxTavrinStyles& Styles() { return m_options.GetEditorStyles(); }
 
     // Show text in a language and colour it.
     void ShowText(int lang_n, const wxString& text)
@@ -84,7 +74,6 @@ protected:
         return -1;
     }
 
-    wxTavrinOptions m_options;
     wxTavrin* m_editor;
 };
 

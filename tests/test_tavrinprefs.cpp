@@ -2,7 +2,7 @@
 // table, values and sharing, pushing values into real editors, the menu
 // check marks and the configuration.
 
-#include "sets_fixture.h"
+#include "editor_fixture.h"
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinprefs.h>

@@ -2,7 +2,7 @@
 // indicators and markers, pushing styles into real editors, configuration
 // lines and the configuration with its repair question.
 
-#include "sets_fixture.h"
+#include "editor_fixture.h"
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinstyls.h>

@@ -203,34 +203,7 @@ bool wxTavrinApp::OnInit()
 
     wxInitLocaleCatalog(&m_locale, s_appName, m_language);
 
-    const wxString defaultName(_("unnamed") + wxString(wxT(".txt")));
-    wxTavrinOptions::SetGlobalDefaultFileName(defaultName);
-    m_options.SetOption(TAVRIN_OPTION_DEFAULT_FILENAME, defaultName);
-
-    // Identifiers from wxNewId start above the fixed ones.
-    wxRegisterId(ID_APP_PROGRAMMING_HELP);
-
-    wxTavrinMenuManager* menuManager = m_options.GetMenuManager();
-    if (menuManager)
-    {
-        menuManager->SetMenuItemBits(TAVRIN_MENU_HELP_MENU, 0); // the application adds its own
-        menuManager->SetMenuItemBits(TAVRIN_MENU_EDIT_MENU,
-                                     menuManager->GetMenuItemBits(TAVRIN_MENU_EDIT_MENU) |
-                                         TAVRIN_MENU_EDIT_READONLY);
-        menuManager->SetToolbarToolBits(menuManager->GetToolbarToolBits() | TAVRIN_TOOLBAR_PRINT |
-                                        TAVRIN_TOOLBAR_FRAME_EXIT | TAVRIN_TOOLBAR_EDIT_ZOOM);
-    }
-
-    m_options.SetOptionInt(TAVRIN_OPTION_NOTEBOOK, m_options.GetOptionInt(TAVRIN_OPTION_NOTEBOOK) &
-                                                       ~TAVRIN_NOTEBOOK_ALPHABETICAL_PAGES);
-
-    if (menuManager)
-    {
-        menuManager->GetAcceleratorEntries().Add(
-            new wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F1, wxID_HELP));
-        menuManager->GetAcceleratorEntries().Add(
-            new wxAcceleratorEntry(wxAcceleratorHelper::GetStockAccelerator(wxID_ABOUT)));
-    }
+    PrepareOptions();
 
     m_frame = CreateMainFrame();
     if (!m_frame)
@@ -321,6 +294,38 @@ void wxTavrinApp::OpenFiles(wxTavrinFrame* frame, wxArrayString& failed)
     m_fileNames.RemoveAt(0);
     // The remaining names go to the notebook, when there is one.
     frame->UpdateTitle();
+}
+
+void wxTavrinApp::PrepareOptions()
+{
+    const wxString defaultName(_("unnamed") + wxString(wxT(".txt")));
+    wxTavrinOptions::SetGlobalDefaultFileName(defaultName);
+    m_options.SetOption(TAVRIN_OPTION_DEFAULT_FILENAME, defaultName);
+
+    // Identifiers from wxNewId start above the fixed ones.
+    wxRegisterId(ID_APP_PROGRAMMING_HELP);
+
+    wxTavrinMenuManager* menuManager = m_options.GetMenuManager();
+    if (menuManager)
+    {
+        menuManager->SetMenuItemBits(TAVRIN_MENU_HELP_MENU, 0); // the application adds its own
+        menuManager->SetMenuItemBits(TAVRIN_MENU_EDIT_MENU,
+                                     menuManager->GetMenuItemBits(TAVRIN_MENU_EDIT_MENU) |
+                                         TAVRIN_MENU_EDIT_READONLY);
+        menuManager->SetToolbarToolBits(menuManager->GetToolbarToolBits() | TAVRIN_TOOLBAR_PRINT |
+                                        TAVRIN_TOOLBAR_FRAME_EXIT | TAVRIN_TOOLBAR_EDIT_ZOOM);
+    }
+
+    m_options.SetOptionInt(TAVRIN_OPTION_NOTEBOOK, m_options.GetOptionInt(TAVRIN_OPTION_NOTEBOOK) &
+                                                       ~TAVRIN_NOTEBOOK_ALPHABETICAL_PAGES);
+
+    if (menuManager)
+    {
+        menuManager->GetAcceleratorEntries().Add(
+            new wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F1, wxID_HELP));
+        menuManager->GetAcceleratorEntries().Add(
+            new wxAcceleratorEntry(wxAcceleratorHelper::GetStockAccelerator(wxID_ABOUT)));
+    }
 }
 
 wxTavrinFrame* wxTavrinApp::CreateMainFrame()

@@ -38,6 +38,9 @@ public:
     // The option set of a new application: what every frame is built from.
     static wxTavrinOptions CreateDefaultOptions();
 
+    // Adjust the option set after the command line and translations: the
+    // default file name, the menus this program shows and its extra keys.
+    void PrepareOptions();
     // Create a main frame with the application's option set; NULL on failure.
     wxTavrinFrame* CreateMainFrame();
     // Delete the global configuration, which writes it to its file.

@@ -9,6 +9,8 @@
 #include <wx/tavrin/tavrin.h>
 #include <wx/frame.h>
 
+class WXDLLIMPEXP_FWD_BASE wxConfigBase;
+
 class WXDLLIMPEXP_TAVRIN wxTavrinFrame : public wxFrame
 {
 public:
@@ -36,6 +38,10 @@ public:
 
     // Offer a command to the editor, then handle the frame's own.
     virtual bool HandleMenuEvent(wxCommandEvent& event);
+
+    // The frame's own settings: its size and place.
+    void LoadConfig(wxConfigBase& config, const wxString& configPath);
+    void SaveConfig(wxConfigBase& config, const wxString& configPath);
 
     // Title: the display name of the program and the current document.
     void UpdateTitle();
