@@ -1,10 +1,11 @@
 // Tests of the editor's commands and text tools, driven as a user drives
 // them: menu command events sent to a real editor, dialogs answered by script.
 
-#include "harness.h"
+#include "editor_fixture.h"
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinfindr.h>
+#include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/wxext.h>
 
 #include <wx/clipbrd.h>
@@ -102,30 +103,31 @@ protected:
     int* m_selection;
 };
 
-class CommandsTest : public ::testing::Test
+// An editor with the sets of a program: preferences, styles and languages.
+class CommandsTest : public EditorsTest
 {
 protected:
+    CommandsTest() : EditorsTest(FRESH_PREFS | FRESH_STYLES | FRESH_LANGS) {}
+
     void SetUp() override
     {
-        // the sets of a program: preferences, styles and languages
-        m_options.GetEditorPrefs().Create();
-        m_options.GetEditorStyles().Create();
-        m_options.GetEditorLangs().Create();
-        m_editor = NewEditor(m_options);
-    }
-    void TearDown() override
-    {
-        for (wxTavrin* editor : m_editors)
-            delete editor;
-        ProcessEvents();
+        EditorsTest::SetUp();
+        m_editor = Settle(NewEditor());
     }
 
-    wxTavrin* NewEditor(const wxTavrinOptions& options)
+    // An editor whose option set has no preference set.
+    wxTavrin* NewEditorWithoutPrefs()
     {
         wxTavrin* editor =
             new wxTavrin(GetTestFrame(), wxID_ANY, wxDefaultPosition, wxSize(400, 300));
-        editor->CreateOptions(options);
+        editor->CreateOptions(m_noPrefs);
         m_editors.push_back(editor);
+        return Settle(editor);
+    }
+
+    // The settings the tests count on.
+    static wxTavrin* Settle(wxTavrin* editor)
+    {
         Use(editor, TAVRIN_PREF_TAB_WIDTH, 4);
         Use(editor, TAVRIN_PREF_INDENT_WIDTH, 4);
         Use(editor, TAVRIN_PREF_USE_TABS, 0);
@@ -202,9 +204,8 @@ protected:
         return words;
     }
 
-    wxTavrinOptions m_options;
+    wxTavrinOptions m_noPrefs;
     wxTavrin* m_editor;
-    std::vector<wxTavrin*> m_editors;
 };
 
 const struct TextToolCase
@@ -489,8 +490,7 @@ TEST_F(CommandsTest, ItemsFollowTheDocument)
 
 TEST_F(CommandsTest, ValueDialogsSetPreferencesOrTheControl)
 {
-    wxTavrinOptions plain; // an option set without a preference set
-    wxTavrin* alone = NewEditor(plain);
+    wxTavrin* alone = NewEditorWithoutPrefs();
 
     const struct
     {
@@ -531,8 +531,7 @@ TEST_F(CommandsTest, ValueDialogsSetPreferencesOrTheControl)
 
 TEST_F(CommandsTest, EndOfLineDialogs)
 {
-    wxTavrinOptions plain;
-    wxTavrin* alone = NewEditor(plain);
+    wxTavrin* alone = NewEditorWithoutPrefs();
     const wxString message(wxT("Current EOL : LF (Unix)"));
 
     // Choosing a mode does not convert the text.
@@ -795,8 +794,7 @@ TEST_F(CommandsTest, PreferenceCommands)
 
     // Without a preference set only the commands with a control value work;
     // the others are left to the windows above.
-    wxTavrinOptions plain;
-    wxTavrin* alone = NewEditor(plain);
+    wxTavrin* alone = NewEditorWithoutPrefs();
     EXPECT_FALSE(Command(alone, ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_WRAP_MODE, true));
     EXPECT_TRUE(Command(alone, ID_TAVRIN_VIEW_NONPRINT, true));
     EXPECT_TRUE(alone->GetViewNonPrint());
@@ -893,26 +891,36 @@ void Press(wxTavrin* editor, int key, int modifiers = wxMOD_NONE)
 
 TEST_F(CommandsTest, KeysReachTheCommands)
 {
-    wxAcceleratorEntry entries[2];
-    entries[0].Set(wxACCEL_CTRL, 'G', ID_TAVRIN_GOTO_LINE);
-    entries[1].Set(wxACCEL_NORMAL, WXK_F4, ID_TAVRIN_BOOKMARK_TOGGLE);
-    m_editor->SetAcceleratorTable(wxAcceleratorTable(2, entries));
-    SetMarkedText("one\ntwo\nthree|");
+    // An editor with its own accelerators, built as the main window builds
+    // them: from the menu manager's pop-up menu with the key texts written in.
+    wxTavrinMenuManager* manager = new wxTavrinMenuManager;
+    m_options.SetMenuManager(manager, false);
+    manager->InitAcceleratorEntries();
+    wxMenu* popup = manager->CreateEditorPopupMenu();
+    wxSetMenuAccelText(popup, manager->GetAcceleratorEntries());
+    m_options.SetEditorPopupMenu(popup, false);
+    m_options.SetOptionInt(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_POPUPMENU | TAVRIN_CTRL_ACCELERATORS);
+    wxTavrin* editor = Settle(NewEditor());
+    editor->SetText(wxT("one\ntwo\nthree"));
+    editor->GotoPos(editor->GetLength());
 
     wxTEST_DIALOG(
         {
-            Press(m_editor, 'G', wxMOD_CONTROL);
-            EXPECT_TRUE(Until([this] { return m_editor->GetCurrentLine() == 1; }));
+            Press(editor, 'G', wxMOD_CONTROL);
+            EXPECT_TRUE(Until([editor] { return editor->GetCurrentLine() == 1; }));
         },
         wxExpectModal<wxNumberEntryDialog>(2));
-    Press(m_editor, WXK_F4);
-    EXPECT_TRUE(Until([this] { return (m_editor->MarkerGet(1) & 1) != 0; }));
+    Press(editor, WXK_F4);
+    EXPECT_TRUE(Until([editor] { return (editor->MarkerGet(1) & 1) != 0; }));
+    editor->SetSelection(4, editor->GetLength());
+    Press(editor, 'J', wxMOD_CONTROL);
+    EXPECT_TRUE(Until([editor] { return editor->GetText() == wxT("one\ntwo three"); }));
 
     // Shift+Alt+Insert pastes the clipboard as a rectangle.
     wxClipboardHelper::SetText(wxT("X\nY"));
-    m_editor->GotoPos(1);
-    Press(m_editor, WXK_INSERT, wxMOD_SHIFT | wxMOD_ALT);
-    EXPECT_TRUE(Until([this] { return m_editor->GetText() == wxT("oXne\ntYwo\nthree"); }))
-        << m_editor->GetText().utf8_string();
-    EXPECT_FALSE(m_editor->GetOvertype()) << "the key is not passed on to the control";
+    editor->GotoPos(1);
+    Press(editor, WXK_INSERT, wxMOD_SHIFT | wxMOD_ALT);
+    EXPECT_TRUE(Until([editor] { return editor->GetText() == wxT("oXne\ntYwo three"); }))
+        << editor->GetText().utf8_string();
+    EXPECT_FALSE(editor->GetOvertype()) << "the key is not passed on to the control";
 }
