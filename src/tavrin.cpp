@@ -1269,23 +1269,6 @@ bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, b
     return WriteAll(stream, bytes, len);
 }
 
-// Removes spaces and tabs at the ends of lines, as one undoable change.
-void RemoveTrailingBlanks(wxStyledTextCtrl& ctrl)
-{
-    ctrl.BeginUndoAction();
-    for (int line = 0; line < ctrl.GetLineCount(); line++)
-    {
-        const int start = ctrl.PositionFromLine(line);
-        const int end = ctrl.GetLineEndPosition(line);
-        int pos = end;
-        while (pos > start && (ctrl.GetCharAt(pos - 1) == ' ' || ctrl.GetCharAt(pos - 1) == '\t'))
-            pos--;
-        if (pos < end)
-            ctrl.DeleteRange(pos, end - pos);
-    }
-    ctrl.EndUndoAction();
-}
-
 } // namespace
 
 bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
@@ -1405,7 +1388,7 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
     if (prefs.IsOk())
     {
         if (prefs.GetPrefInt(TAVRIN_PREF_SAVE_REMOVE_TRAILING_WHITESPACE))
-            RemoveTrailingBlanks(*this);
+            RemoveTrailingWhitespace(0, -1); // every line
         if (prefs.GetPrefInt(TAVRIN_PREF_SAVE_CONVERT_EOL))
             ConvertEOLs(prefs.GetPrefInt(TAVRIN_PREF_EOL_MODE));
     }
