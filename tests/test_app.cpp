@@ -197,6 +197,10 @@ TEST_F(AppTest, FirstFileLoadsOthersAreNotOpenedInSingleMode)
     wxTavrinFrame* frame = OpenFrame(failed);
     EXPECT_TRUE(failed.IsEmpty()) << "the others are neither opened nor reported";
     EXPECT_EQ(frame->GetEditor()->GetText(), wxT("first file\n"));
+    frame->Show();
+    ProcessEvents();
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(wxID_SAVE)) << "nothing to save after loading";
+    EXPECT_FALSE(frame->GetToolBar()->GetToolEnabled(wxID_SAVE));
     EXPECT_EQ(frame->GetEditor()->GetFileName().GetFullPath(), a);
 }
 
