@@ -146,15 +146,7 @@ wxTavrin::~wxTavrin()
     wxTavrinRefData* data = GetTavrinRefData();
     if (data)
     {
-        int n = data->m_editors.Index(this);
-        if (n != wxNOT_FOUND)
-            data->m_editors.RemoveAt(n);
-        if (data->m_prefs.IsOk())
-            data->m_prefs.RemoveEditor(this);
-        if (data->m_styles.IsOk())
-            data->m_styles.RemoveEditor(this);
-        if (data->m_langs.IsOk())
-            data->m_langs.RemoveEditor(this);
+        LeaveDocument();
 
         // Another view still shows the text buffer: give back the reference
         // taken when the views were joined.
@@ -166,6 +158,12 @@ wxTavrin::~wxTavrin()
 bool wxTavrin::Destroy()
 {
     m_sendEvents = false;
+    LeaveDocument();
+    return wxStyledTextCtrl::Destroy();
+}
+
+void wxTavrin::LeaveDocument()
+{
     wxTavrinRefData* data = GetTavrinRefData();
     int n = data->m_editors.Index(this);
     if (n != wxNOT_FOUND)
@@ -176,7 +174,6 @@ bool wxTavrin::Destroy()
         data->m_styles.RemoveEditor(this);
     if (data->m_langs.IsOk())
         data->m_langs.RemoveEditor(this);
-    return wxStyledTextCtrl::Destroy();
 }
 
 wxTavrin* wxTavrin::Clone(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -225,23 +222,14 @@ void wxTavrin::RefEditor(wxTavrin* editor)
     wxCHECK_RET(editor && editor != this && editor->GetRefData() != GetRefData(),
                 wxT("Invalid editor to ref"));
 
-    wxTavrinRefData* data = GetTavrinRefData();
-    if (data->m_prefs.IsOk())
-        data->m_prefs.RemoveEditor(this);
-    if (data->m_styles.IsOk())
-        data->m_styles.RemoveEditor(this);
-    if (data->m_langs.IsOk())
-        data->m_langs.RemoveEditor(this);
-    int n = data->m_editors.Index(this);
-    if (n != wxNOT_FOUND)
-        data->m_editors.RemoveAt(n);
+    LeaveDocument();
 
     Ref(*editor);
     void* doc = editor->GetDocPointer();
     AddRefDocument(doc);
     SetDocPointer(doc);
 
-    data = GetTavrinRefData();
+    wxTavrinRefData* data = GetTavrinRefData();
     data->m_editors.Add(this);
     RegisterStyles(data->m_styles);
     RegisterPrefs(data->m_prefs);

@@ -257,6 +257,8 @@ protected:
     void DoBraceHighlight();
     void UpdateHorizontalScrollWidth(int orientation, int position, int thumbSize);
     bool IsAnyAncestorBeingDeleted() const;
+    // Leave the document's list of views and its settings sets.
+    void LeaveDocument();
 
     bool m_sendEvents;
     bool m_activating;
