@@ -1,5 +1,5 @@
 /////////////////////////////////////////////////////////////////////////////
-// Name:        src/tavrinlangs.cpp
+// Name:        src/settings/tavrinlangs.cpp
 // Purpose:     wxTavrinLangs, the shared set of languages with the user's
 //              overrides; the definitions are in tavrinlangs_table.cpp
 /////////////////////////////////////////////////////////////////////////////

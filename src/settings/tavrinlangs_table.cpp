@@ -1,5 +1,5 @@
 /////////////////////////////////////////////////////////////////////////////
-// Name:        src/tavrinlangs_table.cpp
+// Name:        src/settings/tavrinlangs_table.cpp
 // Purpose:     The built-in language table of wxTavrinLangs: for every
 //              language id its lexer, file patterns, style map, keyword
 //              lists and braces style
