@@ -596,7 +596,7 @@ TEST_F(MenuManagerTest, ItemOperationsReachEveryPlace)
     m_manager.CreateToolBar(toolBar);
 
     EXPECT_TRUE(
-        wxTavrinMenuManager::DoEnableItem(ID_TAVRIN_CLOSE_PAGE, false, popup.get(), menuBar, NULL));
+        wxTavrinMenuManager::DoEnableItem(popup.get(), menuBar, NULL, ID_TAVRIN_CLOSE_PAGE, false));
     EXPECT_FALSE(popup->IsEnabled(ID_TAVRIN_CLOSE_PAGE));
     int closeItems = 0;
     for (size_t n = 0; n < menuBar->GetMenuCount(); n++)
@@ -610,25 +610,25 @@ TEST_F(MenuManagerTest, ItemOperationsReachEveryPlace)
     }
     EXPECT_EQ(closeItems, 2);
 
-    EXPECT_TRUE(wxTavrinMenuManager::DoEnableItem(wxID_COPY, false, NULL, NULL, toolBar));
+    EXPECT_TRUE(wxTavrinMenuManager::DoEnableItem(NULL, NULL, toolBar, wxID_COPY, false));
     EXPECT_FALSE(toolBar->GetToolEnabled(wxID_COPY));
-    EXPECT_TRUE(wxTavrinMenuManager::DoEnableItem(ID_TAVRIN_EXPORT, false, NULL, NULL, toolBar))
+    EXPECT_TRUE(wxTavrinMenuManager::DoEnableItem(NULL, NULL, toolBar, ID_TAVRIN_EXPORT, false))
         << "a tool bar counts even without the tool";
     EXPECT_FALSE(
-        wxTavrinMenuManager::DoEnableItem(ID_TAVRIN_EXPORT, false, popup.get(), NULL, NULL));
-    EXPECT_FALSE(wxTavrinMenuManager::DoEnableItem(wxID_COPY, false, NULL, NULL, NULL));
+        wxTavrinMenuManager::DoEnableItem(popup.get(), NULL, NULL, ID_TAVRIN_EXPORT, false));
+    EXPECT_FALSE(wxTavrinMenuManager::DoEnableItem(NULL, NULL, NULL, wxID_COPY, false));
 
     EXPECT_TRUE(
-        wxTavrinMenuManager::DoCheckItem(ID_TAVRIN_SPLIT_VERTICAL, true, NULL, menuBar, NULL));
+        wxTavrinMenuManager::DoCheckItem(NULL, menuBar, NULL, ID_TAVRIN_SPLIT_VERTICAL, true));
     EXPECT_TRUE(menuBar->IsChecked(ID_TAVRIN_SPLIT_VERTICAL));
     EXPECT_FALSE(menuBar->IsChecked(ID_TAVRIN_UNSPLIT));
 
     // Relabelling leaves tool bars alone.
     const wxString tip = toolBar->GetToolShortHelp(wxID_SAVE);
-    EXPECT_TRUE(wxTavrinMenuManager::DoSetTextItem(wxID_SAVE, wxT("&Keep"), NULL, menuBar));
+    EXPECT_TRUE(wxTavrinMenuManager::DoSetTextItem(NULL, menuBar, wxID_SAVE, wxT("&Keep")));
     EXPECT_EQ(menuBar->GetLabel(wxID_SAVE), wxT("&Keep"));
     EXPECT_EQ(toolBar->GetToolShortHelp(wxID_SAVE), tip);
-    EXPECT_FALSE(wxTavrinMenuManager::DoSetTextItem(wxID_SAVE, wxT("x"), popup.get(), NULL));
+    EXPECT_FALSE(wxTavrinMenuManager::DoSetTextItem(popup.get(), NULL, wxID_SAVE, wxT("x")));
 
     // The editor's commands are switched off and on together.
     m_manager.EnableEditorItems(false, popup.get(), menuBar, toolBar);

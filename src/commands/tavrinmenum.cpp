@@ -762,11 +762,11 @@ void wxTavrinMenuManager::EnableEditorItems(bool enable, wxMenu* menu, wxMenuBar
     m_enabledEditorItems = enable;
 
     for (int id = ID_TAVRIN_PREF__FIRST; id <= ID_TAVRIN_PREF__LAST; id++)
-        DoEnableItem(id, enable, menu, menuBar, toolBar);
+        DoEnableItem(menu, menuBar, toolBar, id, enable);
     for (size_t n = 0; n < m_editorItemIds.GetCount(); n++)
-        DoEnableItem(m_editorItemIds[n], enable, menu, menuBar, toolBar);
+        DoEnableItem(menu, menuBar, toolBar, m_editorItemIds[n], enable);
     for (const int* id = wxTavrinEditorCommandIds; *id != 0; id++)
-        DoEnableItem(*id, enable, menu, menuBar, toolBar);
+        DoEnableItem(menu, menuBar, toolBar, *id, enable);
 }
 
 // ----------------------------------------------------------------------------
@@ -838,8 +838,8 @@ wxAcceleratorTable wxTavrinMenuManager::CreateAcceleratorTable(wxMenu* menu, wxM
 // Item operations
 // ----------------------------------------------------------------------------
 
-bool wxTavrinMenuManager::DoEnableItem(int id, bool enable, wxMenu* menu, wxMenuBar* menuBar,
-                                       wxToolBar* toolBar)
+bool wxTavrinMenuManager::DoEnableItem(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar, int id,
+                                       bool enable)
 {
     const bool found =
         ForEachMenuItem(menu, menuBar, id, [enable](wxMenuItem* item) { item->Enable(enable); });
@@ -848,8 +848,8 @@ bool wxTavrinMenuManager::DoEnableItem(int id, bool enable, wxMenu* menu, wxMenu
     return found || toolBar;
 }
 
-bool wxTavrinMenuManager::DoCheckItem(int id, bool check, wxMenu* menu, wxMenuBar* menuBar,
-                                      wxToolBar* toolBar)
+bool wxTavrinMenuManager::DoCheckItem(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar, int id,
+                                      bool check)
 {
     // wx asserts when a plain item is checked
     const bool found = ForEachMenuItem(menu, menuBar, id,
@@ -863,8 +863,8 @@ bool wxTavrinMenuManager::DoCheckItem(int id, bool check, wxMenu* menu, wxMenuBa
     return found || toolBar;
 }
 
-bool wxTavrinMenuManager::DoSetTextItem(int id, const wxString& text, wxMenu* menu,
-                                        wxMenuBar* menuBar)
+bool wxTavrinMenuManager::DoSetTextItem(wxMenu* menu, wxMenuBar* menuBar, int id,
+                                        const wxString& text)
 {
     return ForEachMenuItem(menu, menuBar, id,
                            [&text](wxMenuItem* item) { item->SetItemLabel(text); });

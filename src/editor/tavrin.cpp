@@ -794,12 +794,12 @@ void wxTavrin::OnTavrinStateChanged(wxTavrinEvent& event)
     for (size_t n = 0; n < WXSIZEOF(items); n++)
     {
         if (changed & items[n].bit)
-            wxTavrinMenuManager::DoEnableItem(items[n].id, HasState(items[n].bit), menu, menuBar,
-                                              toolBar);
+            wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, items[n].id,
+                                              HasState(items[n].bit));
     }
     if (changed & TAVRIN_CANPASTE)
-        wxTavrinMenuManager::DoEnableItem(ID_TAVRIN_PASTE_NEW, wxClipboardHelper::IsTextAvailable(),
-                                          menu, menuBar, toolBar);
+        wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, ID_TAVRIN_PASTE_NEW,
+                                          wxClipboardHelper::IsTextAvailable());
 
     if (changed & TAVRIN_EDITABLE)
         UpdateAllItems();
@@ -1844,7 +1844,7 @@ void wxTavrin::UpdateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar)
         {ID_TAVRIN_FOLDS_EXPAND_ALL, folds},
     };
     for (size_t n = 0; n < WXSIZEOF(enables); n++)
-        wxTavrinMenuManager::DoEnableItem(enables[n].id, enables[n].enable, menu, menuBar, toolBar);
+        wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, enables[n].id, enables[n].enable);
 
     const struct
     {
@@ -1857,12 +1857,12 @@ void wxTavrin::UpdateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar)
         {ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_VIEW_WHITESPACE, GetViewWhiteSpace() != 0},
     };
     for (size_t n = 0; n < WXSIZEOF(checks); n++)
-        wxTavrinMenuManager::DoCheckItem(checks[n].id, checks[n].check, menu, menuBar, toolBar);
+        wxTavrinMenuManager::DoCheckItem(menu, menuBar, toolBar, checks[n].id, checks[n].check);
 
     wxTavrinFindReplaceData* findData = GetOptions().GetFindReplaceData();
     if (findData)
-        wxTavrinMenuManager::DoCheckItem(
-            ID_TAVRIN_FIND_DOWN, (findData->GetFlags() & wxFR_DOWN) != 0, menu, menuBar, toolBar);
+        wxTavrinMenuManager::DoCheckItem(menu, menuBar, toolBar, ID_TAVRIN_FIND_DOWN,
+                                         (findData->GetFlags() & wxFR_DOWN) != 0);
 
     const struct
     {
@@ -1881,7 +1881,7 @@ void wxTavrin::UpdateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar)
          wxString::Format(_("&EOL Mode (%s)..."), GetEOLModeName(GetEOLMode(), true))},
     };
     for (size_t n = 0; n < WXSIZEOF(labels); n++)
-        wxTavrinMenuManager::DoSetTextItem(labels[n].id, labels[n].label, menu, menuBar);
+        wxTavrinMenuManager::DoSetTextItem(menu, menuBar, labels[n].id, labels[n].label);
 
     if (GetEditorPrefs().IsOk())
         GetEditorPrefs().UpdateMenuToolItems(menu, menuBar, toolBar);

@@ -644,8 +644,8 @@ void wxTavrinPrefs::UpdateMenuToolItems(wxMenu* menu, wxMenuBar* menuBar, wxTool
     for (size_t n = 0; n < WXSIZEOF(s_toggleMenuPrefs); n++)
     {
         const int pref_n = s_toggleMenuPrefs[n];
-        wxTavrinMenuManager::DoCheckItem(ID_TAVRIN_PREF__FIRST + pref_n, GetPrefInt(pref_n) != 0,
-                                         menu, menuBar, toolBar);
+        wxTavrinMenuManager::DoCheckItem(menu, menuBar, toolBar, ID_TAVRIN_PREF__FIRST + pref_n,
+                                         GetPrefInt(pref_n) != 0);
     }
 }
 

@@ -282,11 +282,11 @@ public:
     // Enable, check or relabel every item with the id in whichever of the
     // menu, menu bar and tool bar are given. True when an item was found or
     // a tool bar was given (DoSetTextItem leaves tool bars alone).
-    static bool DoEnableItem(int id, bool enable, wxMenu* menu, wxMenuBar* menuBar,
-                             wxToolBar* toolBar);
-    static bool DoCheckItem(int id, bool check, wxMenu* menu, wxMenuBar* menuBar,
-                            wxToolBar* toolBar);
-    static bool DoSetTextItem(int id, const wxString& text, wxMenu* menu, wxMenuBar* menuBar);
+    static bool DoEnableItem(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar, int id,
+                             bool enable);
+    static bool DoCheckItem(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar, int id,
+                            bool check);
+    static bool DoSetTextItem(wxMenu* menu, wxMenuBar* menuBar, int id, const wxString& text);
 
     // A new item, not yet appended; the bitmap is set only when it is valid.
     static wxMenuItem* CreateMenuItem(wxMenu* menu, int id, const wxString& label,
