@@ -64,8 +64,9 @@ const wxDataFormat& GetHtmlDataFormat()
 }
 
 #ifndef __WXMSW__
-// HTML as UTF-8 in the platform's HTML format. The toolkit's own HTML data
-// object writes a terminating NUL beyond the size it announces here.
+// HTML as UTF-8 in the platform's HTML format, exactly as many bytes as it
+// announces. The toolkit's own HTML data object writes a terminating NUL
+// beyond the size it announces.
 class HtmlDataObject : public wxDataObjectSimple
 {
 public:
@@ -185,8 +186,9 @@ bool wxClipboardHelper::SetHtmlText(const wxString& htmldata)
 
     // The HTML goes out as UTF-8 in the platform's HTML format, and the same
     // text as plain text for targets that take no HTML.
-    wxDataObjectComposite* data = new wxDataObjectComposite;
+    auto data = std::make_unique<wxDataObjectComposite>();
     data->Add(new HtmlDataObject(htmldata), true);
     data->Add(new wxTextDataObject(htmldata));
-    return wxTheClipboard->SetData(data);
+    // The clipboard takes the data over.
+    return wxTheClipboard->SetData(data.release());
 }

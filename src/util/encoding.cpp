@@ -148,7 +148,8 @@ static bool DecodeUTF(wxString* str, const unsigned char* p, size_t len, size_t 
     return true;
 }
 
-// UTF-8 or UTF-16 little-endian; false for what is no Unicode character.
+// UTF-8 or UTF-16 little-endian; a null buffer when the text holds what is no
+// Unicode character.
 static wxCharBuffer EncodeUTF(const wxString& str, bool utf16)
 {
     const wchar_t* p = str.wc_str();
@@ -197,6 +198,22 @@ static wxCharBuffer EncodeUTF(const wxString& str, bool utf16)
     return buf;
 }
 
+// The UTF-16 or UTF-32 mark the bytes begin with, wxBOM_None without one.
+// The longer marks go first: the UTF-32 little-endian one begins with the
+// UTF-16 one.
+static wxBOM FindUTFMark(const char* buf, size_t buf_len)
+{
+    static const wxBOM marks[] = {wxBOM_UTF32LE, wxBOM_UTF32BE, wxBOM_UTF16LE, wxBOM_UTF16BE};
+    for (wxBOM bom : marks)
+    {
+        size_t mark_len = 0;
+        const char* mark = wxConvAuto::GetBOMChars(bom, &mark_len);
+        if (mark && mark_len <= buf_len && memcmp(buf, mark, mark_len) == 0)
+            return bom;
+    }
+    return wxBOM_None;
+}
+
 bool wxDecodeBuffer(wxString* str, const char* buf, size_t buf_len, int encoding, int bom)
 {
     wxCHECK_MSG(str, false, wxT("string pointer must be provided"));
@@ -204,6 +221,11 @@ bool wxDecodeBuffer(wxString* str, const char* buf, size_t buf_len, int encoding
         buf_len = 0;
     else if (buf_len == wxNO_LEN)
         buf_len = strlen(buf);
+
+    // "Unicode" without a given mark takes its byte order from a mark at the
+    // start of the data; without one it stays little-endian.
+    if (encoding == wxTAVRIN_ENCODING_UNICODE && (bom == wxBOM_Unknown || bom == wxBOM_None))
+        bom = FindUTFMark(buf, buf_len);
 
     // Skip the mark, but only when the buffer really begins with it.
     if (bom != wxBOM_Unknown && bom != wxBOM_None)
@@ -232,7 +254,7 @@ bool wxDecodeBuffer(wxString* str, const char* buf, size_t buf_len, int encoding
             return true;
 
         case wxTAVRIN_ENCODING_UNICODE:
-            // UTF-16 little-endian, unless a mark says otherwise.
+            // UTF-16 little-endian, unless the mark says otherwise.
             return DecodeUTF(str, (const unsigned char*)buf, buf_len,
                              bom == wxBOM_UTF32LE || bom == wxBOM_UTF32BE ? 4 : 2,
                              bom == wxBOM_UTF16BE || bom == wxBOM_UTF32BE);

@@ -66,11 +66,11 @@ bool wxLanguageFromCatalogName(const wxString& name, wxLanguage* lang)
 {
     wxCHECK_MSG(lang, false, wxT("Invalid language in wxLanguageFromCatalogName"));
 
-    // Every language the toolkit knows, the built-in ones and those added
-    // after them with wxLocale::AddLanguage.
     if (name.empty())
         return false;
     const wxString prefix = name.Lower();
+    // Every language the toolkit knows, the built-in ones and those added
+    // after them with wxLocale::AddLanguage.
     for (int id = wxLANGUAGE_UNKNOWN + 1;; id++)
     {
         const wxLanguageInfo* info = wxLocale::GetLanguageInfo(id);
