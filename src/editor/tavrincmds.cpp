@@ -126,7 +126,8 @@ void wxTavrinEnableStateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolB
             wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, s_stateItems[n].id,
                                               (state & s_stateItems[n].bit) != 0);
     }
-    // Pasting into a new document needs text; the control may paste more.
+    // Paste into a new document takes text only, so it follows the clipboard
+    // rather than the bit.
     if (bits & TAVRIN_CANPASTE)
         wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, ID_TAVRIN_PASTE_NEW,
                                           wxClipboardHelper::IsTextAvailable());
@@ -352,14 +353,8 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             ShowBookmarkDialog();
             return true;
         case ID_TAVRIN_BOOKMARK_TOGGLE:
-        {
-            const int line = GetCurrentLine();
-            if (MarkerGet(line) & 1)
-                MarkerDelete(line, 0);
-            else
-                MarkerAdd(line, 0);
+            wxTavrinToggleBookmark(*this, GetCurrentLine());
             return true;
-        }
         case ID_TAVRIN_BOOKMARK_FIRST:
         case ID_TAVRIN_BOOKMARK_PREVIOUS:
         case ID_TAVRIN_BOOKMARK_NEXT:
