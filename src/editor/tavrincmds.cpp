@@ -245,7 +245,11 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     {
         if (s_controlCommands[n].id == id)
         {
-            (this->*s_controlCommands[n].action)();
+            // Called through a copy: GCC's bounds check miscompiles a call
+            // through a member pointer read from a table when it optimizes
+            // nothing.
+            const auto action = s_controlCommands[n].action;
+            (this->*action)();
             return true;
         }
     }
@@ -407,10 +411,10 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     {
         if (s_prefNumberCommands[n].pref_n == pref_n)
         {
+            const auto getter = s_prefNumberCommands[n].getter; // as above
             const long value = wxGetNumberFromUser(
                 wxGetTranslation(s_prefNumberCommands[n].message), wxEmptyString,
-                wxGetTranslation(s_prefNumberCommands[n].caption),
-                (this->*s_prefNumberCommands[n].getter)(), 0, 255, this);
+                wxGetTranslation(s_prefNumberCommands[n].caption), (this->*getter)(), 0, 255, this);
             if (value >= 0)
                 SetPrefOrControl(this, pref_n, value, s_prefNumberCommands[n].setter);
             return true;
