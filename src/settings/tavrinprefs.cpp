@@ -203,14 +203,6 @@ const wxChar* const s_foldStyleProps[] = {wxT("fold.compact"),       wxT("fold.c
                                           wxT("fold.directive"),     wxT("fold.comment.python"),
                                           wxT("fold.quotes.python"), wxT("tab.timmy.whinge.level")};
 
-// The commands that toggle a preference, in the order their items are checked.
-const int s_toggleMenuPrefs[] = {TAVRIN_PREF_VIEW_EOL,           TAVRIN_PREF_EDGE_MODE,
-                                 TAVRIN_PREF_VIEW_LINE_MARGIN,   TAVRIN_PREF_VIEW_FOLD_MARGIN,
-                                 TAVRIN_PREF_VIEW_MARKER_MARGIN, TAVRIN_PREF_VIEW_WHITESPACE,
-                                 TAVRIN_PREF_WRAP_MODE,          TAVRIN_PREF_USE_TABS,
-                                 TAVRIN_PREF_TAB_INDENTS,        TAVRIN_PREF_BACKSPACE_UNINDENTS,
-                                 TAVRIN_PREF_AUTO_INDENT,        TAVRIN_PREF_INDENT_GUIDES};
-
 // ----------------------------------------------------------------------------
 // Pushing a preference into the control: compare with the control's getter
 // and call the setter only when the two differ.
@@ -611,8 +603,14 @@ void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
     {
         wxTavrinPref_RefData* data = GetPrefRefData();
         const wxTavrinStyles& styles = editor->GetEditorStyles();
+        // The line-number font as the control draws it, the default style's
+        // attributes included: the width depends on nothing else.
         const wxString styleLine =
-            styles.IsOk() ? styles.CreateConfigLine(TAVRIN_STYLE_LINENUMBER) : wxString();
+            styles.IsOk() ? wxString::Format(wxT("%s,%d,%d"),
+                                             styles.GetFaceName(TAVRIN_STYLE_LINENUMBER, true),
+                                             styles.GetSize(TAVRIN_STYLE_LINENUMBER, true),
+                                             styles.GetFontStyle(TAVRIN_STYLE_LINENUMBER, true))
+                          : wxString();
         if (data->m_margin0_width < 1 || !styles.IsOk() || styleLine != data->m_margin0_style)
         {
             data->m_margin0_style = styleLine;
@@ -639,14 +637,8 @@ void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
 void wxTavrinPrefs::UpdateMenuToolItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar)
 {
     wxCHECK_RET(IsOk(), wxT("Prefs not created"));
-    if (!menu && !menuBar && !toolBar)
-        return;
-    for (size_t n = 0; n < WXSIZEOF(s_toggleMenuPrefs); n++)
-    {
-        const int pref_n = s_toggleMenuPrefs[n];
-        wxTavrinMenuManager::DoCheckItem(menu, menuBar, toolBar, ID_TAVRIN_PREF__FIRST + pref_n,
-                                         GetPrefInt(pref_n) != 0);
-    }
+    // The menu manager knows which items show preferences.
+    wxTavrinMenuManager::CheckPrefItems(*this, menu, menuBar, toolBar);
 }
 
 // The configuration key of a preference under a group path.

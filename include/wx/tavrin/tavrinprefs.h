@@ -160,7 +160,7 @@ public:
     virtual ~wxTavrinPref_RefData() {}
 
     wxArrayString m_prefs;    // values, indexed by pref id
-    wxString m_margin0_style; // line-number style line last measured for
+    wxString m_margin0_style; // line-number font last measured for
     int m_margin0_width;      // automatic line-number margin width, -1 unknown
 };
 
