@@ -65,6 +65,20 @@ wxTavrin* wxTavrinPrefBase::GetEditor(size_t n) const
     return GetEditorArray()->Item(n);
 }
 
+wxString wxTavrinPrefBase::NameToConfigKey(const wxString& name)
+{
+    wxString key(name);
+    key.Replace(wxT(" "), wxT("_"));
+    return key;
+}
+
+wxString wxTavrinPrefBase::ConfigKeyToName(const wxString& key)
+{
+    wxString name(key);
+    name.Replace(wxT("_"), wxT(" "));
+    return name;
+}
+
 void wxTavrinPrefBase::UpdateAllEditors()
 {
     wxCHECK_RET(IsOk(), wxT("wxTavrinPrefBase not created"));
@@ -641,14 +655,6 @@ void wxTavrinPrefs::UpdateMenuToolItems(wxMenu* menu, wxMenuBar* menuBar, wxTool
     wxTavrinMenuManager::CheckPrefItems(*this, menu, menuBar, toolBar);
 }
 
-// The configuration key of a preference under a group path.
-static wxString GetPrefConfigKey(const wxString& groupPath, int pref_n)
-{
-    wxString name(wxTavrinPrefs::GetPrefName(pref_n));
-    name.Replace(wxT(" "), wxT("_"));
-    return groupPath + name;
-}
-
 bool wxTavrinPrefs::SaveConfig(wxConfigBase& config, const wxString& configPath, int flags)
 {
     wxCHECK_MSG(IsOk(), false, wxT("Prefs not created"));
@@ -662,7 +668,7 @@ bool wxTavrinPrefs::SaveConfig(wxConfigBase& config, const wxString& configPath,
         if (flags != 0 && GetPref(pref_n) == GetInitPrefValue(pref_n))
             continue;
 
-        const wxString key = GetPrefConfigKey(groupPath, pref_n);
+        const wxString key = groupPath + NameToConfigKey(GetPrefName(pref_n));
         if (prefFlags & (TAVRIN_PREF_FLAG_INT | TAVRIN_PREF_FLAG_BOOL))
             ok &= config.Write(key, (long)GetPrefInt(pref_n));
         else
@@ -680,7 +686,7 @@ bool wxTavrinPrefs::LoadConfig(wxConfigBase& config, const wxString& configPath)
         // Integers are read as text, so that a hand-edited value reads by
         // the same rule as everywhere else instead of being dropped.
         wxString value;
-        if (!config.Read(GetPrefConfigKey(groupPath, pref_n), &value))
+        if (!config.Read(groupPath + NameToConfigKey(GetPrefName(pref_n)), &value))
             continue;
         if (GetPrefFlags(pref_n) & (TAVRIN_PREF_FLAG_INT | TAVRIN_PREF_FLAG_BOOL))
             SetPrefInt(pref_n, StringToPrefInt(value), false);

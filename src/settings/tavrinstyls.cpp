@@ -172,6 +172,18 @@ void wxTavrinStyles::Init()
                                    init.style_uses));
     }
     wxASSERT_MSG(ascending, wxT("styles are initialized out of order"));
+
+    // The folder markers start as the squares fold margin style.
+    const TavrinFoldMarginInit& squares = wxTavrinFoldMarginTable[TAVRIN_FOLDMARGIN_STYLE_SQUARES];
+    for (size_t n = 0; n < WXSIZEOF(wxTavrinFoldMarginMarkers); n++)
+    {
+        const int pos = map.ids.Index(TAVRIN_STYLE_MARKER__FIRST + wxTavrinFoldMarginMarkers[n]);
+        wxCHECK_RET(pos != wxNOT_FOUND, wxT("folder marker missing from the initial styles"));
+        TavrinStyle& style = map.styles[pos];
+        style.m_font_style = squares.symbols[n];
+        style.m_fore_colour = squares.fore_colours[n];
+        style.m_back_colour = squares.back_colours[n];
+    }
 }
 
 wxObjectRefData* wxTavrinStyles::CreateRefData() const
@@ -715,8 +727,7 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
 {
     wxCHECK_MSG(IsOk(), wxEmptyString, wxT("Styles not created"));
 
-    wxString styleName(name);
-    styleName.Replace(wxT("_"), wxT(" "));
+    const wxString styleName = ConfigKeyToName(name);
     const int style_n = GetStyleIndex(styleName);
     if (style_n < 0)
         return wxString::Format(wxGetTranslation(wxT("Unknown style name in '%s'")), styleName) +
@@ -869,9 +880,7 @@ bool wxTavrinStyles::SaveConfig(wxConfigBase& config, const wxString& configPath
         if (flags != 0 && initStyles.HasStyle(ids[n]) &&
             line == initStyles.CreateConfigLine(ids[n]))
             continue;
-        wxString key = GetStyleName(ids[n]);
-        key.Replace(wxT(" "), wxT("_"));
-        ok &= config.Write(groupPath + key, line);
+        ok &= config.Write(groupPath + NameToConfigKey(GetStyleName(ids[n])), line);
     }
     return ok;
 }

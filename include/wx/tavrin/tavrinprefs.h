@@ -55,6 +55,9 @@ public:
 
 protected:
     wxArrayTavrin* GetEditorArray() const;
+    // The configuration key of a name: blanks written as "_", and back.
+    static wxString NameToConfigKey(const wxString& name);
+    static wxString ConfigKeyToName(const wxString& key);
 
 private:
     wxDECLARE_ABSTRACT_CLASS(wxTavrinPrefBase);
@@ -205,7 +208,8 @@ public:
 
     virtual void UpdateEditor(wxTavrin* editor) wxOVERRIDE;
 
-    // Check the items of the toggle preference commands (100 + pref id).
+    // Check the items of the toggle preference commands (100 + pref id);
+    // the menu manager knows which items those are.
     void UpdateMenuToolItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar);
 
     bool SaveConfig(wxConfigBase& config, const wxString& configPath, int flags = 0);
