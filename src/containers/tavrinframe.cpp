@@ -23,10 +23,12 @@ wxBEGIN_EVENT_TABLE(wxTavrinFrame, wxFrame)
     EVT_MENU(wxID_ANY, wxTavrinFrame::OnMenu)
     EVT_CLOSE(wxTavrinFrame::OnClose)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrinFrame::OnTavrinStateChanged)
+    EVT_MENU_OPEN(wxTavrinFrame::OnMenuOpen)
+    EVT_ACTIVATE(wxTavrinFrame::OnActivate)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    void wxTavrinFrame::Init()
+void wxTavrinFrame::Init()
 {
     m_editor = NULL;
 }
@@ -195,6 +197,28 @@ void wxTavrinFrame::OnMenu(wxCommandEvent& event)
 {
     if (!HandleMenuEvent(event))
         event.Skip();
+}
+
+// An open menu shows the editor as it is now.
+void wxTavrinFrame::OnMenuOpen(wxMenuEvent& event)
+{
+    event.Skip();
+    if (m_editor && !IsBeingDeleted())
+    {
+        m_editor->UpdateCanDo(true);
+        m_editor->UpdateAllItems();
+    }
+}
+
+// Back from another program, which may have changed the clipboard: its
+// owner is asked again without waiting, and the items follow what is known.
+void wxTavrinFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive() || !m_editor || IsBeingDeleted())
+        return;
+    wxClipboardHelper::RefreshHoldsText();
+    m_editor->UpdateCanDo(true);
 }
 
 void wxTavrinFrame::OnClose(wxCloseEvent& event)

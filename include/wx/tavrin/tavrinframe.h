@@ -50,6 +50,8 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+    void OnActivate(wxActivateEvent& event);
 
     wxTavrinOptions m_options;
     wxTavrin* m_editor;
