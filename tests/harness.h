@@ -15,6 +15,7 @@
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,27 @@ void ProcessEvents();
 
 // A shown frame to parent the windows under test.
 wxFrame* GetTestFrame();
+
+// Deliver events until done() holds or about a second has passed, since the
+// effect of simulated input travels through the X server. Returns done().
+bool Until(const std::function<bool()>& done);
+
+// Raise the window's frame and give the window the focus: the X server sends
+// keys only to the active window. False when it never becomes active.
+bool Activate(wxWindow* win);
+
+// Press a key in a window as a user does.
+void Press(wxWindow* win, int key, int modifiers = wxMOD_NONE);
+
+// Click, or double click, at a point of a window's client area as a user does.
+void Click(wxWindow* win, const wxPoint& pos, int button = wxMOUSE_BTN_LEFT, bool twice = false);
+
+// What a window shows on screen: its client area, freshly painted.
+wxImage Screenshot(wxWindow* win);
+
+// The share (0 to 1) of the pixels in a rectangle of an image that have
+// exactly the given colour.
+double ColourShare(const wxImage& image, const wxRect& rect, const wxColour& colour);
 
 // Assertion capture: while one is alive, a wx assertion whose message
 // contains the text is expected; destruction checks that one was raised.
