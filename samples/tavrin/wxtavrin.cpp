@@ -7,6 +7,7 @@
 #include "wxtavrin.h"
 
 #include <wx/tavrin/tavrinmenum.h>
+#include <wx/tavrin/tavrinver.h>
 #include <wx/tavrin/wxext.h>
 
 #include <wx/arrimpl.cpp>
@@ -17,6 +18,9 @@
 #include <wx/fileconf.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/msgout.h>
+#include <wx/stc/stc.h>
+#include <wx/utils.h>
 
 WX_DEFINE_OBJARRAY(wxAppFileNameArray);
 
@@ -37,6 +41,8 @@ const wxCmdLineEntryDesc s_cmdLineDesc[] = {
      wxCMD_LINE_PARAM_OPTIONAL},
     {wxCMD_LINE_SWITCH, NULL, "langdialog", wxTRANSLATE("Language dialog"), wxCMD_LINE_VAL_NONE,
      wxCMD_LINE_PARAM_OPTIONAL},
+    {wxCMD_LINE_SWITCH, NULL, "version", wxTRANSLATE("show the version and exit"),
+     wxCMD_LINE_VAL_NONE, wxCMD_LINE_PARAM_OPTIONAL},
     {wxCMD_LINE_NONE, NULL, NULL, NULL, wxCMD_LINE_VAL_NONE, 0},
 };
 
@@ -85,10 +91,90 @@ wxTavrinApp::wxTavrinApp()
 {
 }
 
-void wxTavrinApp::OnInitCmdLine(wxCmdLineParser& parser)
+void wxTavrinApp::SetCmdLineDesc(wxCmdLineParser& parser)
 {
     parser.SetDesc(s_cmdLineDesc);
+}
+
+void wxTavrinApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    SetCmdLineDesc(parser);
     wxApp::OnInitCmdLine(parser);
+}
+
+wxString wxTavrinApp::GetVersionText()
+{
+    return wxString::Format(wxT("%s %s\n%s\n%s\n"), s_appDisplayName, TAVRIN_VERSION_STRING,
+                            wxGetLibraryVersionInfo().GetVersionString(),
+                            wxStyledTextCtrl::GetLibraryVersionInfo().GetVersionString());
+}
+
+namespace
+{
+
+// The console application that answers "--help" and "--version": it needs
+// the base library (strings, translations) but neither a display nor GTK.
+class wxTavrinInfoApp : public wxAppConsole
+{
+public:
+    virtual void OnInitCmdLine(wxCmdLineParser& parser) wxOVERRIDE
+    {
+        wxTavrinApp::SetCmdLineDesc(parser);
+        wxAppConsole::OnInitCmdLine(parser);
+    }
+};
+
+} // namespace
+
+bool wxTavrinApp::RunInfoSwitches(int argc, char** argv, int* status)
+{
+    bool help = false, version = false;
+    wxString langName;
+    for (int n = 1; n < argc; n++)
+    {
+        const wxString arg(argv[n]);
+        wxString rest;
+        if (arg == wxT("--"))
+            break;
+        if (arg == wxT("-h") || arg == wxT("--help") || arg == wxT("-?"))
+            help = true;
+        else if (arg == wxT("--version"))
+            version = true;
+        else if (arg.StartsWith(wxT("--lang="), &rest) || arg.StartsWith(wxT("-l="), &rest))
+            langName = rest;
+        else if ((arg == wxT("-l") || arg == wxT("--lang")) && n + 1 < argc)
+            langName = argv[++n];
+    }
+    if (!help && !version)
+        return false;
+
+    wxAppConsole::SetInstance(new wxTavrinInfoApp);
+    wxInitializer initializer(argc, argv);
+    *status = 0;
+    if (!initializer.IsOk())
+    {
+        *status = 1;
+        return true;
+    }
+    {
+        wxLocale locale;
+        wxLanguage lang = wxLANGUAGE_DEFAULT;
+        if (!langName.empty())
+            wxLanguageFromCatalogName(langName, &lang);
+        wxInitLocaleCatalog(&locale, s_appName, lang);
+
+        wxMessageOutputStderr out(stdout);
+        if (version)
+            out.Output(GetVersionText());
+        else
+        {
+            wxCmdLineParser parser(argc, argv);
+            wxTheApp->OnInitCmdLine(parser);
+            out.Output(parser.GetUsageString());
+        }
+    }
+    fflush(stdout);
+    return true;
 }
 
 bool wxTavrinApp::OnCmdLineParsed(wxCmdLineParser& parser)

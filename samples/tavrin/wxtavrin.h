@@ -35,6 +35,14 @@ public:
     virtual void OnInitCmdLine(wxCmdLineParser& parser) wxOVERRIDE;
     virtual bool OnCmdLineParsed(wxCmdLineParser& parser) wxOVERRIDE;
 
+    // Answers "--help" and "--version" on standard output before any window
+    // or display is needed; false when neither was asked for.
+    static bool RunInfoSwitches(int argc, char** argv, int* status);
+    // The program's switches and options, as the usage lists them.
+    static void SetCmdLineDesc(wxCmdLineParser& parser);
+    // The program's name and version with those of the libraries it runs on.
+    static wxString GetVersionText();
+
     // The option set of a new application: what every frame is built from.
     static wxTavrinOptions CreateDefaultOptions();
 
