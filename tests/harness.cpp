@@ -144,28 +144,9 @@ bool Until(const std::function<bool()>& done)
     return done();
 }
 
-void Press(wxWindow* win, int key, int modifiers)
-{
-    wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(win));
-    top->Raise();
-    win->SetFocus();
-    ASSERT_TRUE(Until([top] { return top->IsActive(); })) << "the window gets no keys";
-    wxUIActionSimulator().Char(key, modifiers);
-}
-
 wxFrame* GetTestFrame()
 {
     return harness::GetTestFrame();
-}
-
-bool Until(const std::function<bool()>& done)
-{
-    for (int n = 0; n < 200 && !done(); n++)
-    {
-        ProcessEvents();
-        wxMilliSleep(5);
-    }
-    return done();
 }
 
 bool Activate(wxWindow* win)

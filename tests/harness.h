@@ -134,7 +134,7 @@ protected:
 void ProcessEvents();
 
 // Deliver events until done answers true, for a while at most: for the
-// effect of a simulated key, which travels through the X server.
+// effect of simulated input, which travels through the X server.
 bool Until(const std::function<bool()>& done);
 
 // Press a key in a window as a user does (wxUIActionSimulator): the X server
@@ -145,16 +145,10 @@ void Press(wxWindow* win, int key, int modifiers = wxMOD_NONE);
 // A shown frame to parent the windows under test.
 wxFrame* GetTestFrame();
 
-// Deliver events until done() holds or about a second has passed, since the
-// effect of simulated input travels through the X server. Returns done().
-bool Until(const std::function<bool()>& done);
-
-// Raise the window's frame and give the window the focus: the X server sends
-// keys only to the active window. False when it never becomes active.
+// Make the window's top level active and give the window the focus, since
+// the X server sends keys and clicks to the active window. False when it
+// never becomes active.
 bool Activate(wxWindow* win);
-
-// Press a key in a window as a user does.
-void Press(wxWindow* win, int key, int modifiers = wxMOD_NONE);
 
 // Click, or double click, at a point of a window's client area as a user does.
 void Click(wxWindow* win, const wxPoint& pos, int button = wxMOUSE_BTN_LEFT, bool twice = false);
