@@ -144,22 +144,10 @@ void Bench(wxWindow* parent, const wxString& folder, size_t size)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 1;
-    wxFrame* frame = new wxFrame(NULL, wxID_ANY, wxT("bench"));
-    frame->Show();
-
-    wxCharBuffer folder(wxString(wxFileName::GetTempDir() + wxT("/bench-load-XXXXXX")).fn_str());
-    if (!mkdtemp(folder.data()))
-        return 1;
-    const wxString dir(folder.data(), *wxConvFileName);
-    for (size_t size : {1000000, 10000000, 39000000})
-        Bench(frame, dir, size);
-    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
-
-    frame->Destroy();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return bench::RunInFrame(argc, argv, "bench-load",
+                             [](wxWindow* frame, const wxString& dir)
+                             {
+                                 for (size_t size : {1000000, 10000000, 39000000})
+                                     Bench(frame, dir, size);
+                             });
 }

@@ -159,22 +159,5 @@ void Bench(wxWindow* parent, const wxString& folder)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 1;
-    wxFrame* frame = new wxFrame(NULL, wxID_ANY, wxT("bench"));
-    frame->Show();
-
-    wxCharBuffer folder(
-        wxString(wxFileName::GetTempDir() + wxT("/bench-properties-XXXXXX")).fn_str());
-    if (!mkdtemp(folder.data()))
-        return 1;
-    const wxString dir(folder.data(), *wxConvFileName);
-    Bench(frame, dir);
-    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
-
-    frame->Destroy();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return bench::RunInFrame(argc, argv, "bench-properties", Bench);
 }

@@ -6,8 +6,11 @@
 
 #include <wx/tavrin/wxext.h>
 
+#include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
 
 #include <malloc.h>
 #include <stdlib.h>
@@ -91,6 +94,33 @@ inline std::string GatherSources(size_t size)
     }
     text.resize(std::min(text.size(), size));
     return text;
+}
+
+// Starts the toolkit, shows a frame and makes a temporary folder named
+// after prefix, runs the benchmark in them and cleans up; the exit status.
+inline int RunInFrame(int argc, char** argv, const char* prefix,
+                      const std::function<void(wxWindow* parent, const wxString& folder)>& run)
+{
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+        return 1;
+    wxFrame* frame = new wxFrame(NULL, wxID_ANY, wxT("bench"));
+    frame->Show();
+
+    wxCharBuffer folder(
+        wxString(wxFileName::GetTempDir() + wxT("/") + prefix + wxT("-XXXXXX")).fn_str());
+    const bool made = mkdtemp(folder.data()) != NULL;
+    if (made)
+    {
+        const wxString dir(folder.data(), *wxConvFileName);
+        run(frame, dir);
+        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    frame->Destroy();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return made ? 0 : 1;
 }
 
 } // namespace bench
