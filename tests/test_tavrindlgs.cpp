@@ -119,7 +119,7 @@ public:
         wxString Value(int id) const
         {
             wxWindow* win = dialog.FindWindow(id);
-            if (wxTextCtrl* text = wxDynamicCast(win, wxTextCtrl))
+            if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(win))
                 return text->GetValue();
             wxControl* control = wxDynamicCast(win, wxControl);
             return control ? control->GetLabelText() : wxString(wxT("(missing)"));
