@@ -297,9 +297,7 @@ void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const char* text, size_t len)
 }
 
 // Asks for a file with the library's file dialog, whose filter may change
-// the encoding and mark shared by the file dialogs; empty when cancelled. A
-// scripted dialog reports only the folder and the name, so the path is built
-// from them.
+// the encoding and mark shared by the file dialogs; empty when cancelled.
 wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& folder,
                     const wxString& name, const wxString& wildcard, long style)
 {
@@ -309,10 +307,7 @@ wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& f
     dialog.SetFilename(name);
     if (dialog.ShowModal() != wxID_OK)
         return wxEmptyString;
-    wxString path = dialog.GetPath();
-    if (path.empty() && !dialog.GetFilename().empty())
-        path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-    return path;
+    return dialog.GetPath();
 }
 
 // Text from bytes known to be UTF-8. The toolkit's own check would look at a

@@ -100,6 +100,12 @@ public:
 
     virtual int ShowModal() wxOVERRIDE;
 
+    // The chosen file or files. The toolkit's dialog knows them only once
+    // it has been shown; a dialog answered by a program (as under the
+    // testing hook) gives the folder and name it was given.
+    virtual wxString GetPath() const wxOVERRIDE;
+    virtual void GetPaths(wxArrayString& paths) const wxOVERRIDE;
+
     // Whether the filter index stands for an encoding: only with the
     // library's default wildcard, whose filters 1 to 3 are the UTF-8,
     // "Unicode" and OEM text files.
@@ -112,6 +118,8 @@ public:
     static bool m_bom;
 
 protected:
+    wxString GetGivenPath() const;
+
     bool m_filterChoosesEncoding;
 
 private:
