@@ -6,8 +6,8 @@
 
 #include "wxtavrin.h"
 
+#include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/tavrinmenum.h>
-#include <wx/tavrin/tavrinver.h>
 #include <wx/tavrin/wxext.h>
 
 #include <wx/arrimpl.cpp>
@@ -104,7 +104,7 @@ void wxTavrinApp::OnInitCmdLine(wxCmdLineParser& parser)
 
 wxString wxTavrinApp::GetVersionText()
 {
-    return wxString::Format(wxT("%s %s\n%s\n%s\n"), s_appDisplayName, TAVRIN_VERSION_STRING,
+    return wxString::Format(wxT("%s\n%s\n%s\n"), wxTavrinGetVersionString(),
                             wxGetLibraryVersionInfo().GetVersionString(),
                             wxStyledTextCtrl::GetLibraryVersionInfo().GetVersionString());
 }
