@@ -759,11 +759,7 @@ void wxTavrin::OnMarginDClick(wxStyledTextEvent& event)
     if (event.GetMargin() == 1 && GetEditorPrefs().IsOk() &&
         GetEditorPrefs().GetPrefInt(TAVRIN_PREF_BOOKMARK_MARGIN1_DCLICK))
     {
-        const int line = event.GetLine();
-        if (MarkerGet(line) & 1)
-            MarkerDelete(line, 0);
-        else
-            MarkerAdd(line, 0);
+        wxTavrinToggleBookmark(*this, event.GetLine());
         return;
     }
     event.Skip();

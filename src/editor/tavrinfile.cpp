@@ -116,14 +116,16 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
 {
     int index = wxGetEncodingIndex(encoding);
 
-    const wxFileOffset length = stream.GetLength();
-    if (length > TAVRIN_MAX_LOAD_SIZE)
+    const auto tooLarge = [&]()
     {
         if (!(load_flags & TAVRIN_LOAD_QUIET))
             ShowLoadError(_("This file is too large for this editor, sorry."), wxICON_EXCLAMATION,
                           parent);
         return false;
-    }
+    };
+    const wxFileOffset length = stream.GetLength();
+    if (length > TAVRIN_MAX_LOAD_SIZE)
+        return tooLarge();
     if (index == wxTAVRIN_ENCODING_LOCALE && dynamic_cast<wxStringInputStream*>(&stream))
         index = wxTAVRIN_ENCODING_UTF8;
 
@@ -132,12 +134,7 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     const char* buf = (const char*)out.bytes.GetData();
     const size_t len = out.bytes.GetDataLen();
     if (len > (size_t)TAVRIN_MAX_LOAD_SIZE)
-    {
-        if (!(load_flags & TAVRIN_LOAD_QUIET))
-            ShowLoadError(_("This file is too large for this editor, sorry."), wxICON_EXCLAMATION,
-                          parent);
-        return false;
-    }
+        return tooLarge();
 
     // The language by the file name; an HTML or XML document may declare its
     // encoding on its first line. The language is kept only when the file
@@ -385,6 +382,14 @@ bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, b
     return WriteAll(stream, bytes, len);
 }
 
+// Whether the user, asked about unsaved changes before the document is
+// replaced, cancelled; asked only when the options say so.
+bool IsCancelledBySaveQuery(wxTavrin& editor)
+{
+    return editor.GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
+           editor.QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL;
+}
+
 } // namespace
 
 bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
@@ -405,9 +410,7 @@ bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
 bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bool query_if_changed,
                         const wxString& encoding)
 {
-    if (query_if_changed &&
-        GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
-        QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL)
+    if (query_if_changed && IsCancelledBySaveQuery(*this))
         return false;
 
     wxString path = fileName;
@@ -531,8 +534,7 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
 
 bool wxTavrin::NewFile(const wxString& title)
 {
-    if (GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
-        QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL)
+    if (IsCancelledBySaveQuery(*this))
         return false;
 
     wxString name = title;
