@@ -31,4 +31,13 @@ inline int wxTavrinGetFoldLevelNumber(const wxStyledTextCtrl& ctrl, int line)
     return (ctrl.GetFoldLevel(line) & wxSTC_FOLDLEVELNUMBERMASK) - wxSTC_FOLDLEVELBASE;
 }
 
+// Sets the bookmark (marker 0) on a line, or clears the one it has.
+inline void wxTavrinToggleBookmark(wxStyledTextCtrl& ctrl, int line)
+{
+    if (ctrl.MarkerGet(line) & 1)
+        ctrl.MarkerDelete(line, 0);
+    else
+        ctrl.MarkerAdd(line, 0);
+}
+
 #endif // _TAVRIN_TAVRIN_PRIVATE_H_

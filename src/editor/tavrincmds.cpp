@@ -126,7 +126,8 @@ void wxTavrinEnableStateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolB
             wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, s_stateItems[n].id,
                                               (state & s_stateItems[n].bit) != 0);
     }
-    // Pasting into a new document needs text; the control may paste more.
+    // Paste into a new document takes text only, so it follows the clipboard
+    // rather than the bit.
     if (bits & TAVRIN_CANPASTE)
         wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, ID_TAVRIN_PASTE_NEW,
                                           wxClipboardHelper::IsTextAvailable());
@@ -244,7 +245,11 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     {
         if (s_controlCommands[n].id == id)
         {
-            (this->*s_controlCommands[n].action)();
+            // Called through a copy: GCC's bounds check miscompiles a call
+            // through a member pointer read from a table when it optimizes
+            // nothing.
+            const auto action = s_controlCommands[n].action;
+            (this->*action)();
             return true;
         }
     }
@@ -352,14 +357,8 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             ShowBookmarkDialog();
             return true;
         case ID_TAVRIN_BOOKMARK_TOGGLE:
-        {
-            const int line = GetCurrentLine();
-            if (MarkerGet(line) & 1)
-                MarkerDelete(line, 0);
-            else
-                MarkerAdd(line, 0);
+            wxTavrinToggleBookmark(*this, GetCurrentLine());
             return true;
-        }
         case ID_TAVRIN_BOOKMARK_FIRST:
         case ID_TAVRIN_BOOKMARK_PREVIOUS:
         case ID_TAVRIN_BOOKMARK_NEXT:
@@ -391,6 +390,9 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
         case ID_TAVRIN_GOTO_LINE:
             ShowGotoLineDialog();
             return true;
+        case ID_TAVRIN_PROPERTIES:
+            ShowPropertiesDialog();
+            return true;
 
         case ID_TAVRIN_SAVE_PREFERENCES:
         {
@@ -412,10 +414,10 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     {
         if (s_prefNumberCommands[n].pref_n == pref_n)
         {
+            const auto getter = s_prefNumberCommands[n].getter; // as above
             const long value = wxGetNumberFromUser(
                 wxGetTranslation(s_prefNumberCommands[n].message), wxEmptyString,
-                wxGetTranslation(s_prefNumberCommands[n].caption),
-                (this->*s_prefNumberCommands[n].getter)(), 0, 255, this);
+                wxGetTranslation(s_prefNumberCommands[n].caption), (this->*getter)(), 0, 255, this);
             if (value >= 0)
                 SetPrefOrControl(this, pref_n, value, s_prefNumberCommands[n].setter);
             return true;

@@ -5,6 +5,7 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/wxext.h>
 
 #include "fileplatform.h"
@@ -116,14 +117,16 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
 {
     int index = wxGetEncodingIndex(encoding);
 
-    const wxFileOffset length = stream.GetLength();
-    if (length > TAVRIN_MAX_LOAD_SIZE)
+    const auto tooLarge = [&]()
     {
         if (!(load_flags & TAVRIN_LOAD_QUIET))
             ShowLoadError(_("This file is too large for this editor, sorry."), wxICON_EXCLAMATION,
                           parent);
         return false;
-    }
+    };
+    const wxFileOffset length = stream.GetLength();
+    if (length > TAVRIN_MAX_LOAD_SIZE)
+        return tooLarge();
     if (index == wxTAVRIN_ENCODING_LOCALE && dynamic_cast<wxStringInputStream*>(&stream))
         index = wxTAVRIN_ENCODING_UTF8;
 
@@ -132,12 +135,7 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     const char* buf = (const char*)out.bytes.GetData();
     const size_t len = out.bytes.GetDataLen();
     if (len > (size_t)TAVRIN_MAX_LOAD_SIZE)
-    {
-        if (!(load_flags & TAVRIN_LOAD_QUIET))
-            ShowLoadError(_("This file is too large for this editor, sorry."), wxICON_EXCLAMATION,
-                          parent);
-        return false;
-    }
+        return tooLarge();
 
     // The language by the file name; an HTML or XML document may declare its
     // encoding on its first line. The language is kept only when the file
@@ -285,20 +283,18 @@ void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const char* text, size_t len)
     ctrl.SetModEventMask(mask);
 }
 
-// Asks for a file with the toolkit's dialog; empty when cancelled. A scripted
-// dialog reports only the folder and the name, so the path is built from them.
+// Asks for a file with the library's file dialog, whose filter may change
+// the encoding and mark shared by the file dialogs; empty when cancelled.
 wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& folder,
                     const wxString& name, const wxString& wildcard, long style)
 {
-    wxFileDialog dialog(parent, message, folder, name,
-                        wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : wildcard,
-                        style);
+    wxTavrinFileDialog dialog(
+        parent, message, folder,
+        wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : wildcard, style);
+    dialog.SetFilename(name);
     if (dialog.ShowModal() != wxID_OK)
         return wxEmptyString;
-    wxString path = dialog.GetPath();
-    if (path.empty() && !dialog.GetFilename().empty())
-        path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-    return path;
+    return dialog.GetPath();
 }
 
 // A file written beside the file it replaces and moved over it only when
@@ -385,6 +381,14 @@ bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, b
     return WriteAll(stream, bytes, len);
 }
 
+// Whether the user, asked about unsaved changes before the document is
+// replaced, cancelled; asked only when the options say so.
+bool IsCancelledBySaveQuery(wxTavrin& editor)
+{
+    return editor.GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
+           editor.QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL;
+}
+
 } // namespace
 
 bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
@@ -405,14 +409,15 @@ bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
 bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bool query_if_changed,
                         const wxString& encoding)
 {
-    if (query_if_changed &&
-        GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
-        QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL)
+    if (query_if_changed && IsCancelledBySaveQuery(*this))
         return false;
 
     wxString path = fileName;
+    wxString readAs = encoding;
     if (path.empty())
     {
+        // The dialog's filter may name the encoding to read the file with.
+        wxTavrinFileDialog::m_encoding = encoding;
         const wxFileName current = GetFileName();
         const bool hasFolder = !current.GetPath().empty();
         path = ChooseFile(this, _("Open file"),
@@ -422,6 +427,7 @@ bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bo
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (path.empty())
             return false;
+        readAs = wxTavrinFileDialog::m_encoding;
     }
 
     wxFileName fn(path);
@@ -435,7 +441,7 @@ bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bo
         return false;
     const int flags =
         GetEditorPrefs().IsOk() ? GetEditorPrefs().GetPrefInt(TAVRIN_PREF_LOAD_UNICODE) : 0;
-    return LoadInputStream(stream, fn, flags, NULL, encoding);
+    return LoadInputStream(stream, fn, flags, NULL, readAs);
 }
 
 bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName, int flags,
@@ -478,7 +484,10 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
                         !GetFileModificationTime().IsValid();
     if (dialog)
     {
-        // The document keeps its encoding and mark.
+        // The dialog starts from the document's encoding and mark, and its
+        // filter may choose others for this save.
+        wxTavrinFileDialog::m_encoding = GetFileEncoding();
+        wxTavrinFileDialog::m_bom = bom;
         const wxString path =
             ChooseFile(this, _("Save file"),
                        fn.GetPath().empty() ? GetOptions().GetDefaultFilePath() : fn.GetPath(),
@@ -488,6 +497,8 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
         if (path.empty())
             return false;
         fn.Assign(path);
+        index = wxGetEncodingIndex(wxTavrinFileDialog::m_encoding);
+        bom = wxTavrinFileDialog::m_bom;
     }
     const wxString shownPath = fn.GetFullPath(GetOptions().GetDisplayPathFormat());
 
@@ -531,8 +542,7 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
 
 bool wxTavrin::NewFile(const wxString& title)
 {
-    if (GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
-        QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL)
+    if (IsCancelledBySaveQuery(*this))
         return false;
 
     wxString name = title;
