@@ -5,6 +5,7 @@
 
 #include <wx/tavrin/tavrinframe.h>
 #include <wx/tavrin/tavrinart.h>
+#include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/wxext.h>
@@ -230,6 +231,9 @@ bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
     {
         case wxID_EXIT:
             Close();
+            return true;
+        case wxID_ABOUT:
+            wxTavrinAboutDialog(this);
             return true;
     }
     return false;
