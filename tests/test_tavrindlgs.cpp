@@ -119,7 +119,7 @@ public:
         wxString Value(int id) const
         {
             wxWindow* win = dialog.FindWindow(id);
-            if (wxTextCtrl* text = wxDynamicCast(win, wxTextCtrl))
+            if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(win))
                 return text->GetValue();
             wxControl* control = wxDynamicCast(win, wxControl);
             return control ? control->GetLabelText() : wxString(wxT("(missing)"));
@@ -234,6 +234,7 @@ TEST_F(PropertiesTest, FilesOnDiskShowTheirSizeAndStatistics)
         const char* size;
         Statistics stats;
     } cases[] = {
+        {"", "0 bytes", {"", "1", "0", "0", "none"}},
         {small, "1023 bytes", {"", "94", "186", "0", "LF (Unix)=93"}},
         {large, "2.0 KB (2048 bytes)", {"", "229", "455", "1", "CRLF (DOS/Win)=227, CR (Mac)=1"}},
     };
@@ -452,6 +453,25 @@ TEST_F(FileDialogTest, FilterChoosesTheEncoding)
                       ExpectFileDialog(m_dir.File(wxT("a.txt")), c.filter, c.answer));
         EXPECT_EQ(wxTavrinFileDialog::m_encoding, c.encoding);
         EXPECT_FALSE(wxTavrinFileDialog::m_bom); // an open dialog leaves the mark alone
+    }
+}
+
+TEST_F(FileDialogTest, AnsweredDialogGivesThePath)
+{
+    const wxString path = m_dir.Write(wxT("chosen.txt"), "x");
+    for (long style : {long(wxFD_OPEN | wxFD_FILE_MUST_EXIST), long(wxFD_OPEN | wxFD_MULTIPLE),
+                       long(wxFD_SAVE | wxFD_OVERWRITE_PROMPT)})
+    {
+        SCOPED_TRACE(style);
+        wxTavrinFileDialog dialog(GetTestFrame(), wxT("Choose"), m_dir.GetPath(), DefaultWildcard(),
+                                  style);
+        wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), ExpectFileDialog(path));
+        if (!(style & wxFD_MULTIPLE))
+            EXPECT_EQ(dialog.GetPath(), path);
+        wxArrayString paths;
+        dialog.GetPaths(paths);
+        ASSERT_EQ(paths.size(), 1u);
+        EXPECT_EQ(paths[0], path);
     }
 }
 

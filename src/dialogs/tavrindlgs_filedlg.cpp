@@ -8,6 +8,8 @@
 #include <wx/tavrin/tavrinopts.h>
 #include <wx/tavrin/wxext.h>
 
+#include <wx/filename.h>
+
 namespace
 {
 
@@ -66,4 +68,31 @@ int wxTavrinFileDialog::ShowModal()
         m_bom = true;
     m_encoding = wxGetEncodingName(encoding);
     return result;
+}
+
+wxString wxTavrinFileDialog::GetGivenPath() const
+{
+    if (m_fileName.empty())
+        return wxEmptyString;
+    return wxFileName(GetDirectory(), m_fileName).GetFullPath();
+}
+
+wxString wxTavrinFileDialog::GetPath() const
+{
+    const wxString path = wxFileDialog::GetPath();
+    if (!path.empty() || HasFlag(wxFD_MULTIPLE))
+        return path;
+    return GetGivenPath();
+}
+
+void wxTavrinFileDialog::GetPaths(wxArrayString& paths) const
+{
+    wxFileDialog::GetPaths(paths);
+    const wxString given = GetGivenPath();
+    const bool none = paths.empty() || (paths.size() == 1 && paths[0].empty());
+    if (none && !given.empty())
+    {
+        paths.Clear();
+        paths.Add(given);
+    }
 }

@@ -56,9 +56,15 @@ void wxTavrinRefData::SetFileName(const wxFileName& fileName)
 {
     m_fileName = fileName;
     if (fileName.FileExists())
+    {
         m_modTime = fileName.GetModificationTime();
+        m_diskStamp = wxTavrinDiskStamp::Read(fileName.GetFullPath());
+    }
     else
+    {
         m_modTime = wxInvalidDateTime;
+        m_diskStamp = wxTavrinDiskStamp();
+    }
 }
 
 void wxTavrinRefData::SetLanguageId(int lang_n)
@@ -132,6 +138,8 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
         m_state |= TAVRIN_CANPASTE;
 
     SetProperty(wxT("fold"), wxT("1"));
+    // Colour what is shown first and the rest of the document while idle.
+    SetIdleStyling(wxSTC_IDLESTYLING_ALL);
     GetTavrinRefData()->m_editors.Add(this);
     m_sendEvents = true;
     return true;
@@ -599,7 +607,10 @@ void wxTavrin::OnMenu(wxCommandEvent& event)
 void wxTavrin::OnCharAdded(wxStyledTextEvent& event)
 {
     event.Skip();
-    if (event.GetKey() != wxT('\n') || !GetEditorPrefs().IsOk() ||
+    // A typed line end adds a line feed, or only a carriage return when the
+    // document ends its lines with carriage returns.
+    const int lineEnd = GetEOLMode() == wxSTC_EOL_CR ? wxT('\r') : wxT('\n');
+    if (event.GetKey() != lineEnd || !GetEditorPrefs().IsOk() ||
         !GetEditorPrefs().GetPrefInt(TAVRIN_PREF_AUTO_INDENT))
         return;
 

@@ -100,6 +100,12 @@ public:
 
     virtual int ShowModal() wxOVERRIDE;
 
+    // The chosen file or files. The toolkit's dialog knows them only once
+    // it has been shown; a dialog answered by a program (as under the
+    // testing hook) gives the folder and name it was given.
+    virtual wxString GetPath() const wxOVERRIDE;
+    virtual void GetPaths(wxArrayString& paths) const wxOVERRIDE;
+
     // Whether the filter index stands for an encoding: only with the
     // library's default wildcard, whose filters 1 to 3 are the UTF-8,
     // "Unicode" and OEM text files.
@@ -112,10 +118,28 @@ public:
     static bool m_bom;
 
 protected:
+    wxString GetGivenPath() const;
+
     bool m_filterChoosesEncoding;
 
 private:
     wxDECLARE_ABSTRACT_CLASS(wxTavrinFileDialog);
 };
+
+// ===========================================================================
+// About box
+// ===========================================================================
+
+class WXDLLIMPEXP_FWD_CORE wxAboutDialogInfo;
+
+// Orbek's name and version as the build gives them, such as "Orbek 1.0.6".
+WXDLLIMPEXP_TAVRIN wxString wxTavrinGetVersionString();
+
+// The contents of the about box: the name and version, the versions of the
+// styled text control and of wxWidgets in use, the build and the icon.
+WXDLLIMPEXP_TAVRIN wxAboutDialogInfo wxTavrinGetAboutInfo();
+
+// Shows the about box, modal, over parent.
+WXDLLIMPEXP_TAVRIN void wxTavrinAboutDialog(wxWindow* parent);
 
 #endif // _WX_TAVRIN_TAVRINDLGS_H_
