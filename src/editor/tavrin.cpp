@@ -818,13 +818,6 @@ void wxTavrin::OnTavrinSetFocus(wxTavrinEvent& event)
     m_activating = false;
 }
 
-void wxTavrin::OnFindDialog(wxFindDialogEvent& event)
-{
-    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
-    if (!guard.IsInside())
-        HandleFindDialogEvent(event);
-}
-
 // ---- Files (begin) ----
 
 #include <wx/convauto.h>
@@ -2106,7 +2099,6 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     return true;
 }
 
-void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& WXUNUSED(event)) {}
 
 // ----------------------------------------------------------------------------
 // Value dialogs
