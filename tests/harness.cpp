@@ -10,6 +10,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 
@@ -131,6 +132,25 @@ void ProcessEvents()
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
     }
+}
+
+bool Until(const std::function<bool()>& done)
+{
+    for (int n = 0; n < 200 && !done(); n++)
+    {
+        ProcessEvents();
+        wxMilliSleep(5);
+    }
+    return done();
+}
+
+void Press(wxWindow* win, int key, int modifiers)
+{
+    wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(win));
+    top->Raise();
+    win->SetFocus();
+    ASSERT_TRUE(Until([top] { return top->IsActive(); })) << "the window gets no keys";
+    wxUIActionSimulator().Char(key, modifiers);
 }
 
 wxFrame* GetTestFrame()

@@ -15,6 +15,7 @@
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,15 @@ protected:
 
 // Deliver pending events and let the toolkit draw.
 void ProcessEvents();
+
+// Deliver events until done answers true, for a while at most: for the
+// effect of a simulated key, which travels through the X server.
+bool Until(const std::function<bool()>& done);
+
+// Press a key in a window as a user does (wxUIActionSimulator): the X server
+// sends keys to the active window, so the window's top level is made active
+// and the window gets the focus first.
+void Press(wxWindow* win, int key, int modifiers = wxMOD_NONE);
 
 // A shown frame to parent the windows under test.
 wxFrame* GetTestFrame();
