@@ -22,20 +22,20 @@ wxBEGIN_EVENT_TABLE(wxTavrinFindReplaceDialog, wxDialog)
     EVT_ACTIVATE(wxTavrinFindReplaceDialog::OnActivate)
     EVT_CLOSE(wxTavrinFindReplaceDialog::OnCloseWindow)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace
 {
-    // The low bits of a window style are the find options of the panel; for a
-    // dialog the same bits mean other things (no parent, tool window, ...), so
-    // the dialog's own window style goes without them.
-    const long FIND_STYLE_BITS = 0xFF;
+// The low bits of a window style are the find options of the panel; for a
+// dialog the same bits mean other things (no parent, tool window, ...), so
+// the dialog's own window style goes without them.
+const long FIND_STYLE_BITS = 0xFF;
 
-    bool IsResultListShown(wxTavrinFindReplacePanel * panel)
-    {
-        return panel && panel->GetData() && panel->GetResultEditor() &&
-               panel->GetResultEditor()->IsShown();
-    }
+bool IsResultListShown(wxTavrinFindReplacePanel* panel)
+{
+    return panel && panel->GetData() && panel->GetResultEditor() &&
+           panel->GetResultEditor()->IsShown();
+}
 } // namespace
 
 bool wxTavrinFindReplaceDialog::Create(wxWindow* parent, wxTavrinFindReplaceData* data,

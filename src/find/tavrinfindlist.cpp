@@ -110,11 +110,11 @@ void wxTavrinFindReplacePanel::FillResults()
     {
         const wxString& result = results[n];
         const size_t bar = result.find(wxT('|'));
-        const wxScopedCharBuffer shown(
-            bar == wxString::npos ? result.utf8_str() : wxString(result, bar + 1).utf8_str());
+        const std::string shown(
+            (bar == wxString::npos ? result : result.Mid(bar + 1)).utf8_string());
 
         ResultLine line = {text.size(), 0, 0, 0};
-        text.append(shown.data(), shown.length());
+        text += shown;
         const size_t number = FindLineNumber(text, line.start, text.size(), &line.numberLength);
         if (number != std::string::npos)
         {

@@ -39,26 +39,26 @@ wxBEGIN_EVENT_TABLE(wxTavrinFindReplacePanel, wxPanel)
     EVT_TAVRIN_MARGINDCLICK(wxID_ANY, wxTavrinFindReplacePanel::OnResultEvent)
     EVT_IDLE(wxTavrinFindReplacePanel::OnIdle)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    namespace
+namespace
 {
 
-    // The check boxes and the flag each stands for, in the order of the layout.
-    struct CheckBoxInfo
-    {
-        int id;
-        const char* label;
-        const char* tooltip;
-        wxCheckBox* wxTavrinFindReplacePanel::*member;
-    };
+// The check boxes and the flag each stands for, in the order of the layout.
+struct CheckBoxInfo
+{
+    int id;
+    const char* label;
+    const char* tooltip;
+    wxCheckBox* wxTavrinFindReplacePanel::*member;
+};
 
-    // Enable or disable a window only when that changes its state.
-    void EnableWindow(wxWindow * win, bool enable)
-    {
-        if (win && win->IsEnabled() != enable)
-            win->Enable(enable);
-    }
+// Enable or disable a window only when that changes its state.
+void EnableWindow(wxWindow* win, bool enable)
+{
+    if (win && win->IsEnabled() != enable)
+        win->Enable(enable);
+}
 
 } // namespace
 

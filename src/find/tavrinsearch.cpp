@@ -13,6 +13,8 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <string>
+
 namespace
 {
 
@@ -32,7 +34,7 @@ class TargetSearch
 {
 public:
     TargetSearch(wxStyledTextCtrl* ctrl, const wxString& str, int flags)
-        : m_ctrl(ctrl), m_text(str.utf8_str()), m_oldStart(ctrl->GetTargetStart()),
+        : m_ctrl(ctrl), m_text(str.utf8_string()), m_oldStart(ctrl->GetTargetStart()),
           m_oldEnd(ctrl->GetTargetEnd())
     {
         ctrl->SetSearchFlags(wxTavrinFindFlagsToSTC(flags));
@@ -48,21 +50,23 @@ public:
     int Find(int from, int to)
     {
         m_ctrl->SetTargetRange(from, to);
-        return (int)m_ctrl->SendMsg(SCI_SEARCHINTARGET, m_text.length(), (wxIntPtr)m_text.data());
+        const int found =
+            (int)m_ctrl->SendMsg(SCI_SEARCHINTARGET, m_text.length(), (wxIntPtr)m_text.data());
+        return found < 0 ? -1 : found; // a regular expression that does not compile gives -2
     }
     int GetTargetStart() const { return m_ctrl->GetTargetStart(); }
     int GetTargetEnd() const { return m_ctrl->GetTargetEnd(); }
 
     // Replace the match just found; returns the length of the inserted text.
-    int Replace(const wxScopedCharBuffer& replacement, bool regex)
+    int Replace(const std::string& replacement, bool regex)
     {
-        return regex ? m_ctrl->ReplaceTargetRERaw(replacement.data(), replacement.length())
-                     : m_ctrl->ReplaceTargetRaw(replacement.data(), replacement.length());
+        return regex ? m_ctrl->ReplaceTargetRERaw(replacement.data(), (int)replacement.length())
+                     : m_ctrl->ReplaceTargetRaw(replacement.data(), (int)replacement.length());
     }
 
 private:
     wxStyledTextCtrl* m_ctrl;
-    const wxScopedCharBuffer m_text;
+    const std::string m_text;
     const int m_oldStart;
     const int m_oldEnd;
 };
@@ -308,7 +312,7 @@ int wxTavrin::ReplaceAllStrings(const wxString& findStr, const wxString& replace
     flags = (flags & ~TAVRIN_FR_WRAPAROUND) | TAVRIN_FR_DOWN;
 
     const bool regex = (flags & TAVRIN_FR_REGEX) != 0;
-    const wxScopedCharBuffer replacement(replaceStr.utf8_str());
+    const std::string replacement(replaceStr.utf8_string());
     int count = 0;
     {
         TargetSearch search(this, findStr, flags);
@@ -377,14 +381,16 @@ bool wxTavrin::ClearIndicator(int pos, int indic)
         return false;
     const int on = IndicatorAllOnFor(pos);
     // The whole character, never a part of one.
-    const int len = wxMax(1, PositionAfter(pos) - pos);
+    const int end = PositionAfter(pos);
+    const int start = end > pos ? PositionBefore(end) : pos;
+    const int len = wxMax(1, end - start);
     bool changed = false;
     for (int n = 0; n < INDICATOR_COUNT; n++)
     {
         if (HasIndicator(indic, n) && (on & (1 << n)))
         {
             SetIndicatorCurrent(n);
-            IndicatorClearRange(pos, len);
+            IndicatorClearRange(start, len);
             changed = true;
         }
     }
@@ -589,7 +595,8 @@ void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& event)
             wxBell();
             return;
         }
-        const int inserted = search.Replace(replaceStr.utf8_str(), (flags & TAVRIN_FR_REGEX) != 0);
+        const int inserted =
+            search.Replace(replaceStr.utf8_string(), (flags & TAVRIN_FR_REGEX) != 0);
         GotoPos(selStart);
         SetSelection(selStart, selStart + inserted);
     }
