@@ -10,9 +10,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
-#include <wx/uiaction.h>
-
-#include <functional>
 
 #include <vector>
 

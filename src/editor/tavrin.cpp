@@ -597,7 +597,10 @@ void wxTavrin::OnMenu(wxCommandEvent& event)
 void wxTavrin::OnCharAdded(wxStyledTextEvent& event)
 {
     event.Skip();
-    if (event.GetKey() != wxT('\n') || !GetEditorPrefs().IsOk() ||
+    // A typed line end adds a line feed, or only a carriage return when the
+    // document ends its lines with carriage returns.
+    const int lineEnd = GetEOLMode() == wxSTC_EOL_CR ? wxT('\r') : wxT('\n');
+    if (event.GetKey() != lineEnd || !GetEditorPrefs().IsOk() ||
         !GetEditorPrefs().GetPrefInt(TAVRIN_PREF_AUTO_INDENT))
         return;
 

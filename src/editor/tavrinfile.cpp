@@ -5,6 +5,7 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/wxext.h>
 
 #include "fileplatform.h"
@@ -282,20 +283,18 @@ void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const char* text, size_t len)
     ctrl.SetModEventMask(mask);
 }
 
-// Asks for a file with the toolkit's dialog; empty when cancelled. A scripted
-// dialog reports only the folder and the name, so the path is built from them.
+// Asks for a file with the library's file dialog, whose filter may change
+// the encoding and mark shared by the file dialogs; empty when cancelled.
 wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& folder,
                     const wxString& name, const wxString& wildcard, long style)
 {
-    wxFileDialog dialog(parent, message, folder, name,
-                        wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : wildcard,
-                        style);
+    wxTavrinFileDialog dialog(
+        parent, message, folder,
+        wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : wildcard, style);
+    dialog.SetFilename(name);
     if (dialog.ShowModal() != wxID_OK)
         return wxEmptyString;
-    wxString path = dialog.GetPath();
-    if (path.empty() && !dialog.GetFilename().empty())
-        path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-    return path;
+    return dialog.GetPath();
 }
 
 // A file written beside the file it replaces and moved over it only when
@@ -414,8 +413,11 @@ bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bo
         return false;
 
     wxString path = fileName;
+    wxString readAs = encoding;
     if (path.empty())
     {
+        // The dialog's filter may name the encoding to read the file with.
+        wxTavrinFileDialog::m_encoding = encoding;
         const wxFileName current = GetFileName();
         const bool hasFolder = !current.GetPath().empty();
         path = ChooseFile(this, _("Open file"),
@@ -425,6 +427,7 @@ bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bo
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (path.empty())
             return false;
+        readAs = wxTavrinFileDialog::m_encoding;
     }
 
     wxFileName fn(path);
@@ -438,7 +441,7 @@ bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bo
         return false;
     const int flags =
         GetEditorPrefs().IsOk() ? GetEditorPrefs().GetPrefInt(TAVRIN_PREF_LOAD_UNICODE) : 0;
-    return LoadInputStream(stream, fn, flags, NULL, encoding);
+    return LoadInputStream(stream, fn, flags, NULL, readAs);
 }
 
 bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName, int flags,
@@ -481,7 +484,10 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
                         !GetFileModificationTime().IsValid();
     if (dialog)
     {
-        // The document keeps its encoding and mark.
+        // The dialog starts from the document's encoding and mark, and its
+        // filter may choose others for this save.
+        wxTavrinFileDialog::m_encoding = GetFileEncoding();
+        wxTavrinFileDialog::m_bom = bom;
         const wxString path =
             ChooseFile(this, _("Save file"),
                        fn.GetPath().empty() ? GetOptions().GetDefaultFilePath() : fn.GetPath(),
@@ -491,6 +497,8 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
         if (path.empty())
             return false;
         fn.Assign(path);
+        index = wxGetEncodingIndex(wxTavrinFileDialog::m_encoding);
+        bom = wxTavrinFileDialog::m_bom;
     }
     const wxString shownPath = fn.GetFullPath(GetOptions().GetDisplayPathFormat());
 

@@ -1,7 +1,7 @@
 /////////////////////////////////////////////////////////////////////////////
 // Name:        src/editor/tavrintools.cpp
 // Purpose:     wxTavrin text tools: indenting, tabs and spaces, whitespace,
-//              rectangular paste, folding, end-of-line modes and counts
+//              rectangular paste, folding and end-of-line modes
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrin.h>
@@ -444,40 +444,4 @@ wxString wxTavrin::GetLineText(long line) const
         return wxEmptyString;
     return const_cast<wxTavrin*>(this)->GetTextRange(PositionFromLine(line),
                                                      GetLineEndPosition(line));
-}
-
-void wxTavrin::GetEOLCount(int* crlf, int* cr, int* lf, int* tabs) const
-{
-    int crlfCount = 0, crCount = 0, lfCount = 0, tabCount = 0;
-    const char* text = GetCharacterPointer();
-    const int length = GetLength();
-    for (int n = 0; text && n < length; n++)
-    {
-        switch (text[n])
-        {
-            case '\r':
-                if (n + 1 < length && text[n + 1] == '\n')
-                {
-                    crlfCount++;
-                    n++;
-                }
-                else
-                    crCount++;
-                break;
-            case '\n':
-                lfCount++;
-                break;
-            case '\t':
-                tabCount++;
-                break;
-        }
-    }
-    if (crlf)
-        *crlf = crlfCount;
-    if (cr)
-        *cr = crCount;
-    if (lf)
-        *lf = lfCount;
-    if (tabs)
-        *tabs = tabCount;
 }

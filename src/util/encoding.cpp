@@ -312,16 +312,25 @@ wxCharBuffer wxEncodeText(const wxString& str, int encoding)
     return buf;
 }
 
+int wxGetEncodingBOM(int index)
+{
+    switch (index)
+    {
+        case wxTAVRIN_ENCODING_UTF8:
+            return wxBOM_UTF8;
+        case wxTAVRIN_ENCODING_UNICODE:
+            return wxBOM_UTF16LE;
+    }
+    return wxBOM_None;
+}
+
 bool wxWriteEncodedText(const wxString& str, wxOutputStream& stream, int encoding, bool write_mark)
 {
     wxBOM bom = wxBOM_None;
     if (write_mark && encoding != wxTAVRIN_ENCODING_LOCALE)
     {
-        if (encoding == wxTAVRIN_ENCODING_UTF8)
-            bom = wxBOM_UTF8;
-        else if (encoding == wxTAVRIN_ENCODING_UNICODE)
-            bom = wxBOM_UTF16LE;
-        else if (encoding != wxTAVRIN_ENCODING_OEM)
+        bom = (wxBOM)wxGetEncodingBOM(encoding);
+        if (bom == wxBOM_None && encoding != wxTAVRIN_ENCODING_OEM)
             return false; // no mark for this encoding
     }
 
