@@ -132,6 +132,8 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
         m_state |= TAVRIN_CANPASTE;
 
     SetProperty(wxT("fold"), wxT("1"));
+    // Colour what is shown first and the rest of the document while idle.
+    SetIdleStyling(wxSTC_IDLESTYLING_ALL);
     GetTavrinRefData()->m_editors.Add(this);
     m_sendEvents = true;
     return true;

@@ -153,6 +153,11 @@ public:
     // the preferences' fold styles): the control keeps them, but gives them
     // only to the lexer that is current when they are set.
     void SetLexer(int lexer);
+    // The control colours the text as it is shown and the rest while idle.
+    // Whatever needs the styles or fold levels of text not shown yet (export,
+    // print, fold commands, the styles of found text) colours up to the
+    // position it needs first (-1: the whole document).
+    void EnsureStyled(int endPos = -1);
     // Toggle the fold that holds a line (-1: the caret's line).
     void ToggleFold(int line = -1);
     void ExpandFoldsToLevel(int level, bool expand);
