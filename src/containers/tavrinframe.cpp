@@ -5,6 +5,7 @@
 
 #include <wx/tavrin/tavrinframe.h>
 #include <wx/tavrin/tavrinart.h>
+#include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/wxext.h>
 
@@ -24,9 +25,9 @@ wxBEGIN_EVENT_TABLE(wxTavrinFrame, wxFrame)
     EVT_CLOSE(wxTavrinFrame::OnClose)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrinFrame::OnTavrinStateChanged)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    void wxTavrinFrame::Init()
+void wxTavrinFrame::Init()
 {
     m_editor = NULL;
 }
@@ -186,6 +187,9 @@ bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
     {
         case wxID_EXIT:
             Close();
+            return true;
+        case wxID_ABOUT:
+            wxTavrinAboutDialog(this);
             return true;
     }
     return false;
