@@ -236,6 +236,11 @@ public:
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);
 
+    // The outside scroll bars shown in place of the control's own (set with
+    // SetVScrollBar and SetHScrollBar); NULL while it uses its own.
+    wxScrollBar* GetVScrollBar() const { return m_vScrollBar; }
+    wxScrollBar* GetHScrollBar() const { return m_hScrollBar; }
+
     // ------------------------------------------------------------------
     // Document data
     wxTavrinRefData* GetTavrinRefData() const { return (wxTavrinRefData*)GetRefData(); }
