@@ -38,8 +38,10 @@ bench: build
 	scripts/run-headless sh -c 'for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done'
 
 # Builds the libFuzzer targets with clang and the sanitizers in build-fuzz and
-# runs each, on a virtual X display, for FUZZ_TIME seconds on its corpus in
-# build-fuzz/corpus, with the dictionary fuzz/<target>.dict when there is one.
+# runs each, on a virtual X display, for FUZZ_TIME seconds. New inputs go to
+# build-fuzz/corpus/<target>; the inputs kept in fuzz/regressions/<target>
+# (what earlier runs found) are read too, with the dictionary
+# fuzz/<target>.dict when there is one.
 FUZZ_TIME ?= 60
 fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -48,7 +50,8 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-headless sh -c 'for f in build-fuzz/fuzz/fuzz_*; do n=$$(basename $$f); \
 		mkdir -p build-fuzz/corpus/$$n; d=; [ -f fuzz/$$n.dict ] && d=-dict=fuzz/$$n.dict; \
-		$$f -max_total_time=$(FUZZ_TIME) $$d build-fuzz/corpus/$$n || exit 1; done'
+		r=; [ -d fuzz/regressions/$$n ] && r=fuzz/regressions/$$n; \
+		$$f -max_total_time=$(FUZZ_TIME) $$d build-fuzz/corpus/$$n $$r || exit 1; done'
 
 # Installs the library into a scratch prefix and builds a small embedding
 # program against the installed CMake package.

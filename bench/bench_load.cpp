@@ -7,6 +7,8 @@
 #include <wx/tavrin/tavrinlangs.h>
 #include <wx/tavrin/wxext.h>
 
+#include "benchutil.h"
+
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -27,76 +29,10 @@
 namespace
 {
 
-const int RUNS = 3;
-
-struct Figures
-{
-    double seconds;
-    double megabytes; // peak resident memory above the level before
-};
-
-long ReadStatusKb(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-    {
-        if (line.compare(0, strlen(key), key) == 0)
-            return atol(line.c_str() + strlen(key));
-    }
-    return 0;
-}
-
-// Time and peak memory of one run; the peak counter is reset first.
-Figures Measure(const std::function<void()>& run)
-{
-    malloc_trim(0);
-    {
-        std::ofstream("/proc/self/clear_refs") << "5";
-    }
-    const long before = ReadStatusKb("VmRSS:");
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double>(end - start).count(),
-            (ReadStatusKb("VmHWM:") - before) / 1024.0};
-}
-
-// The best of a few runs, for time and for memory.
-Figures Best(const std::function<Figures()>& run)
-{
-    Figures best = run();
-    for (int n = 1; n < RUNS; n++)
-    {
-        const Figures f = run();
-        best.seconds = std::min(best.seconds, f.seconds);
-        best.megabytes = std::min(best.megabytes, f.megabytes);
-    }
-    return best;
-}
-
-// Headers from /usr/include, valid UTF-8 ones only (the common case), in
-// a stable order, until the size is reached.
-std::string GatherSources(size_t size)
-{
-    wxArrayString files;
-    wxDir::GetAllFiles(wxT("/usr/include"), &files, wxT("*.h"));
-    files.Sort();
-    std::string text;
-    for (size_t n = 0; n < files.size() && text.size() < size; n++)
-    {
-        wxFFile file(files[n], wxT("rb"));
-        std::string bytes;
-        char buf[65536];
-        size_t got;
-        while (file.IsOpened() && (got = file.Read(buf, sizeof(buf))) > 0)
-            bytes.append(buf, got);
-        if (wxIsValidUTF8(bytes.data(), bytes.size()))
-            text += bytes;
-    }
-    text.resize(std::min(text.size(), size));
-    return text;
-}
+using bench::Best;
+using bench::Figures;
+using bench::GatherSources;
+using bench::Measure;
 
 std::string ReadAll(const char* path)
 {
@@ -208,22 +144,10 @@ void Bench(wxWindow* parent, const wxString& folder, size_t size)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 1;
-    wxFrame* frame = new wxFrame(NULL, wxID_ANY, wxT("bench"));
-    frame->Show();
-
-    wxCharBuffer folder(wxString(wxFileName::GetTempDir() + wxT("/bench-load-XXXXXX")).fn_str());
-    if (!mkdtemp(folder.data()))
-        return 1;
-    const wxString dir(folder.data(), *wxConvFileName);
-    for (size_t size : {1000000, 10000000, 39000000})
-        Bench(frame, dir, size);
-    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
-
-    frame->Destroy();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return bench::RunInFrame(argc, argv, "bench-load",
+                             [](wxWindow* frame, const wxString& dir)
+                             {
+                                 for (size_t size : {1000000, 10000000, 39000000})
+                                     Bench(frame, dir, size);
+                             });
 }

@@ -10,6 +10,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 
@@ -133,9 +134,84 @@ void ProcessEvents()
     }
 }
 
+bool Until(const std::function<bool()>& done)
+{
+    for (int n = 0; n < 200 && !done(); n++)
+    {
+        ProcessEvents();
+        wxMilliSleep(5);
+    }
+    return done();
+}
+
 wxFrame* GetTestFrame()
 {
     return harness::GetTestFrame();
+}
+
+bool Activate(wxWindow* win)
+{
+    wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(win));
+    if (!top)
+        return false;
+    top->Raise();
+    win->SetFocus();
+    return Until([top] { return top->IsActive(); });
+}
+
+void Press(wxWindow* win, int key, int modifiers)
+{
+    if (!Activate(win))
+    {
+        ADD_FAILURE() << "the window gets no keys";
+        return;
+    }
+    wxUIActionSimulator().Char(key, modifiers);
+}
+
+void Click(wxWindow* win, const wxPoint& pos, int button, bool twice)
+{
+    if (!Activate(win))
+    {
+        ADD_FAILURE() << "the window gets no clicks";
+        return;
+    }
+    wxUIActionSimulator sim;
+    sim.MouseMove(win->ClientToScreen(pos));
+    ProcessEvents();
+    if (twice)
+        sim.MouseDblClick(button);
+    else
+        sim.MouseClick(button);
+}
+
+wxImage Screenshot(wxWindow* win)
+{
+    win->Refresh();
+    win->Update();
+    ProcessEvents();
+    const wxSize size = win->GetClientSize();
+    wxBitmap bitmap(size);
+    {
+        wxClientDC screen(win);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    return bitmap.ConvertToImage();
+}
+
+double ColourShare(const wxImage& image, const wxRect& rect, const wxColour& colour)
+{
+    const wxRect area = rect.Intersect(wxRect(image.GetSize()));
+    if (area.IsEmpty())
+        return 0;
+    int count = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); y++)
+        for (int x = area.GetLeft(); x <= area.GetRight(); x++)
+            if (image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
+                image.GetBlue(x, y) == colour.Blue())
+                count++;
+    return double(count) / (area.GetWidth() * area.GetHeight());
 }
 
 // ----------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,11 +106,59 @@ protected:
     wxString m_caption;
 };
 
+// A file dialog answered with a path and, when filter is not negative, the
+// filter chosen in it (the library's file dialog reads an encoding from it).
+class ExpectFileDialog : public wxExpectModalBase<wxFileDialog, ExpectFileDialog>
+{
+public:
+    ExpectFileDialog(const wxString& path, int filter = -1, int id = wxID_OK)
+        : m_path(path), m_filter(filter), m_id(id)
+    {
+    }
+
+protected:
+    virtual int OnInvoked(wxFileDialog* dlg) const wxOVERRIDE
+    {
+        dlg->SetPath(m_path);
+        if (m_filter >= 0)
+            dlg->SetFilterIndex(m_filter);
+        return m_id;
+    }
+
+    wxString m_path;
+    int m_filter;
+    int m_id;
+};
+
 // Deliver pending events and let the toolkit draw.
 void ProcessEvents();
 
+// Deliver events until done answers true, for a while at most: for the
+// effect of simulated input, which travels through the X server.
+bool Until(const std::function<bool()>& done);
+
+// Press a key in a window as a user does (wxUIActionSimulator): the X server
+// sends keys to the active window, so the window's top level is made active
+// and the window gets the focus first.
+void Press(wxWindow* win, int key, int modifiers = wxMOD_NONE);
+
 // A shown frame to parent the windows under test.
 wxFrame* GetTestFrame();
+
+// Make the window's top level active and give the window the focus, since
+// the X server sends keys and clicks to the active window. False when it
+// never becomes active.
+bool Activate(wxWindow* win);
+
+// Click, or double click, at a point of a window's client area as a user does.
+void Click(wxWindow* win, const wxPoint& pos, int button = wxMOUSE_BTN_LEFT, bool twice = false);
+
+// What a window shows on screen: its client area, freshly painted.
+wxImage Screenshot(wxWindow* win);
+
+// The share (0 to 1) of the pixels in a rectangle of an image that have
+// exactly the given colour.
+double ColourShare(const wxImage& image, const wxRect& rect, const wxColour& colour);
 
 // Assertion capture: while one is alive, a wx assertion whose message
 // contains the text is expected; destruction checks that one was raised.

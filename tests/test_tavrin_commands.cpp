@@ -10,9 +10,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
-#include <wx/uiaction.h>
-
-#include <functional>
 
 #include <vector>
 
@@ -863,31 +860,6 @@ TEST_F(CommandsTest, LineTextAndCounts)
     TAVRIN_EXPECT_ASSERT("Invalid EOL mode", eol = m_editor->GetEOLString(3));
     EXPECT_EQ(eol, wxT("\n"));
 }
-
-namespace
-{
-// Wait for the effect of a simulated key, which travels through the X server.
-bool Until(const std::function<bool()>& done)
-{
-    for (int n = 0; n < 200 && !done(); n++)
-    {
-        ProcessEvents();
-        wxMilliSleep(5);
-    }
-    return done();
-}
-
-// Press a key in the editor as a user does: the X server sends keys to the
-// active window, so the editor's window is made active first.
-void Press(wxTavrin* editor, int key, int modifiers = wxMOD_NONE)
-{
-    wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(editor));
-    top->Raise();
-    editor->SetFocus();
-    ASSERT_TRUE(Until([top] { return top->IsActive(); })) << "the window gets no keys";
-    wxUIActionSimulator().Char(key, modifiers);
-}
-} // namespace
 
 TEST_F(CommandsTest, KeysReachTheCommands)
 {

@@ -570,15 +570,13 @@ TEST_F(MenuManagerTest, AcceleratorTableFromItemLabels)
     barMenu->Append(wxID_HIGHEST + 4, wxT("Four\tAlt+X"));
     menuBar.Append(barMenu, wxT("Bar"));
 
-    wxTavrinAcceleratorArray entries;
+    wxTavrinOwnedAcceleratorArray entries;
     EXPECT_TRUE(wxTavrinMenuManager::GetMenuItemAccelerators(&menu, &entries));
     ASSERT_EQ(entries.GetCount(), 2u) << "an equal entry is added once";
     EXPECT_EQ(entries[0]->GetCommand(), wxID_HIGHEST + 1);
     EXPECT_EQ(entries[1]->GetCommand(), wxID_HIGHEST + 3);
     EXPECT_EQ(entries[1]->GetFlags(), wxACCEL_SHIFT);
     EXPECT_EQ(entries[1]->GetKeyCode(), WXK_F7);
-    for (size_t n = 0; n < entries.GetCount(); n++)
-        delete entries[n];
 
     EXPECT_TRUE(wxTavrinMenuManager::CreateAcceleratorTable(&menu, &menuBar).IsOk());
     EXPECT_TRUE(wxTavrinMenuManager::CreateAcceleratorTable(NULL, NULL).IsOk());
@@ -649,6 +647,33 @@ TEST_F(MenuManagerTest, ItemOperationsReachEveryPlace)
     EXPECT_TRUE(menuBar->IsEnabled(wxID_SAVEAS));
     m_manager.EnableEditorItems(false, NULL, menuBar, toolBar);
     EXPECT_FALSE(menuBar->IsEnabled(wxID_OPEN)) << "the extra ids follow the editor commands";
+}
+
+TEST_F(MenuManagerTest, PreferenceItemsShowTheirValues)
+{
+    m_manager.InitForSinglePage();
+    wxMenuBar* menuBar = new wxMenuBar;
+    m_manager.CreateMenuBar(menuBar, true);
+    Frame()->SetMenuBar(menuBar);
+    wxTavrinPrefs prefs(true);
+    prefs.SetPrefInt(TAVRIN_PREF_VIEW_EOL, 1, false);
+    prefs.SetPrefInt(TAVRIN_PREF_INDENT_GUIDES, 0, false);
+    wxTavrinMenuManager::CheckPrefItems(prefs, NULL, menuBar, NULL);
+
+    // Every check item of a preference in the menus shows its value, except
+    // syntax colouring, which is left as it is.
+    int checkItems = 0;
+    for (const wxTavrinCommandInfo* info = wxTavrinCommandTable; info->id; info++)
+    {
+        const int pref_n = info->id - ID_TAVRIN_PREF__FIRST;
+        if (info->kind != wxITEM_CHECK || pref_n < 0 || pref_n >= TAVRIN_PREF__MAX ||
+            pref_n == TAVRIN_PREF_HIGHLIGHT_SYNTAX)
+            continue;
+        ASSERT_TRUE(menuBar->FindItem(info->id)) << info->id;
+        EXPECT_EQ(menuBar->IsChecked(info->id), prefs.GetPrefInt(pref_n) != 0) << info->id;
+        checkItems++;
+    }
+    EXPECT_EQ(checkItems, 12);
 }
 
 TEST_F(MenuManagerTest, TextsAreTranslated)

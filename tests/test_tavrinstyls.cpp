@@ -276,6 +276,60 @@ TEST(Styles, ParseConfigLineApplies)
     EXPECT_EQ(styles.GetMarkerForeground(wxSTC_MARKNUM_FOLDER), *wxBLUE);
 }
 
+// Every item lands in the style's own field, starred or not; the star sets
+// the use-default bit of its attribute, and of the font flags only the bold
+// item's star counts.
+TEST(Styles, ParseConfigLineKeepsOwnValues)
+{
+    const struct
+    {
+        const char* name;
+        const char* line;
+        int fore, back;
+        const char* face;
+        int size, fontStyle, useDefault;
+    } cases[] = {
+        // Comment starts as 0x238E23 on white, Courier New 10, using the
+        // default's back colour, face, size and font style (60).
+        {"Comment", "fore:*0x112233", 0x112233, 0xFFFFFF, "Courier New", 10, 0, 62},
+        {"Comment", "back:*0x445566,face:*Mono,size:*12", 0x238E23, 0x445566, "Mono", 12, 0, 60},
+        {"Comment", "fore:0x010101,back:0x020202", 0x010101, 0x020202, "Courier New", 10, 0, 56},
+        {"Comment", "italic:1,case:2", 0x238E23, 0xFFFFFF, "Courier New", 10,
+         TAVRIN_STYLE_FONT_ITALIC | TAVRIN_STYLE_FONT_CASELOWER, 60},
+        {"Comment", "bold:*1,underline:*1", 0x238E23, 0xFFFFFF, "Courier New", 10,
+         TAVRIN_STYLE_FONT_BOLD | TAVRIN_STYLE_FONT_UNDERLINED, 60},
+        {"Comment", "bold:0,eol:1,hotspot:1,hidden:1,case:1", 0x238E23, 0xFFFFFF, "Courier New", 10,
+         TAVRIN_STYLE_FONT_EOLFILLED | TAVRIN_STYLE_FONT_HOTSPOT | TAVRIN_STYLE_FONT_HIDDEN |
+             TAVRIN_STYLE_FONT_CASEUPPER,
+         28},
+        // Keyword 1 has its own font style (28): a starred italic item
+        // changes only the italic bit.
+        {"Keyword_1", "italic:*1,bold:1", 0x0000FF, 0xFFFFFF, "Courier New", 10,
+         TAVRIN_STYLE_FONT_ITALIC | TAVRIN_STYLE_FONT_BOLD, 28},
+        {"Keyword_1", "fore:*0x00FF00,case:2,case:0", 0x00FF00, 0xFFFFFF, "Courier New", 10, 0, 30},
+    };
+    for (const auto& c : cases)
+    {
+        wxTavrinStyles styles(true);
+        styles.SetForegroundColourInt(TAVRIN_STYLE_DEFAULT, 0x0A0B0C);
+        styles.SetFaceName(TAVRIN_STYLE_DEFAULT, wxT("Default face"));
+        EXPECT_EQ(styles.ParseConfigLine(c.name, c.line), wxEmptyString) << c.line;
+        wxString name(c.name);
+        name.Replace(wxT("_"), wxT(" "));
+        const int style_n = styles.GetStyleIndex(name);
+        EXPECT_EQ(styles.GetForegroundColourInt(style_n, false), c.fore) << c.line;
+        EXPECT_EQ(styles.GetBackgroundColourInt(style_n, false), c.back) << c.line;
+        EXPECT_EQ(styles.GetFaceName(style_n, false), wxString(c.face)) << c.line;
+        EXPECT_EQ(styles.GetSize(style_n, false), c.size) << c.line;
+        EXPECT_EQ(styles.GetFontStyle(style_n, false), c.fontStyle) << c.line;
+        EXPECT_EQ(styles.GetUseDefault(style_n), c.useDefault) << c.line;
+        // What the style shows still follows the stars.
+        EXPECT_EQ(styles.GetForegroundColourInt(style_n, true),
+                  (c.useDefault & TAVRIN_STYLE_USEDEFAULT_FORECOLOUR) ? 0x0A0B0C : c.fore)
+            << c.line;
+    }
+}
+
 // A line written for a style read back into the same set changes nothing;
 // the cases include what fuzzing found.
 TEST(Styles, WrittenLinesReadBack)
@@ -399,11 +453,13 @@ TEST_F(StylesTest, ConfigRoundTrip)
     EXPECT_EQ(config.Read(STYLES_PATH + wxT("/Edge_colour")), wxT("fore:0xC0C0C0"));
     config.DeleteGroup(STYLES_PATH);
 
-    // Changes of the default style show in the starred items of other lines.
+    // Starred items carry the style's own values, not the default style's,
+    // so a colour kept behind a star survives the round trip.
     wxTavrinStyles changed(true);
     changed.SetBackgroundColourInt(TAVRIN_STYLE_DEFAULT, 0xFFFFE0);
     changed.SetFaceName(TAVRIN_STYLE_DEFAULT, wxT("Monospace"));
     changed.SetBold(TAVRIN_STYLE_DEFAULT, true);
+    changed.SetBackgroundColourInt(TAVRIN_STYLE_KEYWORD1, 0x123456);
     changed.SetForegroundColourInt(TAVRIN_STYLE_COMMENT, 0x808000);
     changed.SetUseDefault(TAVRIN_STYLE_COMMENT, TAVRIN_STYLE_USEDEFAULT_BACKCOLOUR, false);
     changed.SetUseDefault(TAVRIN_STYLE_STRING, TAVRIN_STYLE_USEDEFAULT_FONTSTYLE, false);
@@ -412,8 +468,11 @@ TEST_F(StylesTest, ConfigRoundTrip)
     changed.SetFoldMarginStyle(TAVRIN_FOLDMARGIN_STYLE_CIRCLES);
     ASSERT_TRUE(changed.SaveConfig(config, STYLES_PATH, 1));
     EXPECT_EQ(config.Read(STYLES_PATH + wxT("/Keyword_1")),
-              wxT("fore:0x0000FF,back:*0xFFFFE0,face:*Monospace,size:*10,bold:0,italic:0,"
+              wxT("fore:0x0000FF,back:*0x123456,face:*Courier New,size:*10,bold:0,italic:0,"
                   "underline:0,eol:0,hotspot:0,case:0"));
+    EXPECT_EQ(config.Read(STYLES_PATH + wxT("/Comment")),
+              wxT("fore:0x808000,back:0xFFFFFF,face:*Courier New,size:*10,bold:*0,italic:*0,"
+                  "underline:*0,eol:*0,hotspot:*0,case:0"));
     cfg.Flush();
 
     wxTavrin* editor = NewEditor();

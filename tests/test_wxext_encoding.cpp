@@ -215,12 +215,22 @@ TEST(Encoding, DecodingSkipsTheMark)
         {1, std::string("\xFF\xFE\0\0\x61\0\0\0", 8), wxBOM_UTF32LE, "a"},
         {1, std::string("\0\0\xFE\xFF\0\x01\xF6\0", 8), wxBOM_UTF32BE, "\xF0\x9F\x98\x80"},
         {2, "\xEF\xBB\xBF\xE9", wxBOM_UTF8, "\xC3\xA9"},
+        // "Unicode" honours a mark found in the data when none is given,
+        // and stays little-endian without one.
+        {1, std::string("\xFF\xFE\x41\0\x42\0", 6), wxBOM_Unknown, "AB"},
+        {1, std::string("\xFF\xFE\x41\0\x42\0", 6), wxBOM_None, "AB"},
+        {1, std::string("\xFE\xFF\0A\0B", 6), wxBOM_Unknown, "AB"},
+        {1, std::string("\xFE\xFF\0A\0B", 6), wxBOM_None, "AB"},
+        {1, std::string("\xFF\xFE", 2), wxBOM_Unknown, ""},
+        {1, std::string("\0\0\xFE\xFF\0\x01\xF6\0", 8), wxBOM_None, "\xF0\x9F\x98\x80"},
+        {1, std::string("A\0B\0", 4), wxBOM_Unknown, "AB"},
     };
     for (const auto& c : cases)
     {
         wxString text;
-        EXPECT_TRUE(wxDecodeBuffer(&text, c.bytes.data(), c.bytes.size(), c.encoding, c.bom));
-        EXPECT_TRUE(text == U8(c.text)) << c.text;
+        EXPECT_TRUE(wxDecodeBuffer(&text, c.bytes.data(), c.bytes.size(), c.encoding, c.bom))
+            << testing::PrintToString(c.bytes);
+        EXPECT_TRUE(text == U8(c.text)) << testing::PrintToString(c.bytes);
     }
 
     // Without a length the buffer ends at its NUL.

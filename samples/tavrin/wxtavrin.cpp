@@ -169,7 +169,7 @@ bool wxTavrinApp::RunInfoSwitches(int argc, char** argv, int* status)
         else
         {
             wxCmdLineParser parser(argc, argv);
-            wxTheApp->OnInitCmdLine(parser);
+            wxAppConsole::GetInstance()->OnInitCmdLine(parser);
             out.Output(parser.GetUsageString());
         }
     }

@@ -14,6 +14,7 @@
 #include <wx/toolbar.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace
@@ -33,8 +34,9 @@ wxString TranslateText(const char* text)
 class wxTavrinMenuBuilder
 {
 public:
+    // Given NULL, the builder makes the menu and owns it until Finish.
     explicit wxTavrinMenuBuilder(wxMenu* menu)
-        : m_menu(menu ? menu : new wxMenu), m_owned(menu == NULL),
+        : m_ownedMenu(menu ? NULL : new wxMenu), m_menu(menu ? menu : m_ownedMenu.get()),
           m_start(m_menu->GetMenuItemCount()), m_groupStart(m_start), m_separator(NULL)
     {
     }
@@ -97,12 +99,12 @@ public:
     wxMenu* Finish()
     {
         EndGroup();
-        if (m_owned && m_menu->GetMenuItemCount() == 0)
-        {
-            delete m_menu;
-            return NULL;
-        }
-        return m_menu;
+        if (!m_ownedMenu)
+            return m_menu;
+        if (m_menu->GetMenuItemCount() == 0)
+            m_ownedMenu.reset();
+        m_menu = NULL;
+        return m_ownedMenu.release();
     }
 
 private:
@@ -114,8 +116,8 @@ private:
         m_separator = NULL;
     }
 
+    std::unique_ptr<wxMenu> m_ownedMenu;
     wxMenu* m_menu;
-    bool m_owned;
     size_t m_start;
     size_t m_groupStart;
     wxMenuItem* m_separator;
@@ -179,7 +181,7 @@ wxTavrinMenuManager::wxTavrinMenuManager(int flags, int fileBits, int editBits, 
                                          int bookmarkBits, int prefBits, int windowBits,
                                          int helpBits, int toolBarBits)
     : m_enabledEditorItems(true), m_flags(flags), m_toolBarBits(toolBarBits),
-      m_accelEntries(new wxTavrinAcceleratorArray), m_accelEntriesAdded(false)
+      m_accelEntriesAdded(false)
 {
     m_menuItemBits.Add(0, TAVRIN_MENU__MAX);
     m_menuItemBits[TAVRIN_MENU_FILE_MENU] = fileBits;
@@ -194,12 +196,7 @@ wxTavrinMenuManager::wxTavrinMenuManager(int flags, int fileBits, int editBits, 
     m_menuItemBits[TAVRIN_MENU_HELP_MENU] = helpBits;
 }
 
-wxTavrinMenuManager::~wxTavrinMenuManager()
-{
-    for (size_t n = 0; n < m_accelEntries->GetCount(); n++)
-        delete m_accelEntries->Item(n);
-    delete m_accelEntries;
-}
+wxTavrinMenuManager::~wxTavrinMenuManager() {}
 
 void wxTavrinMenuManager::InitForSinglePage()
 {
@@ -281,10 +278,10 @@ wxString wxTavrinMenuManager::GetToolShortHelp(int id) const
     if (!info)
         return wxString();
     if (!info->toolTip)
-        return wxGetLabelAccelText(wxGetStockLabelEx(id, wxSTOCK_WITHOUT_ELLIPSIS), *m_accelEntries,
+        return wxGetLabelAccelText(wxGetStockLabelEx(id, wxSTOCK_WITHOUT_ELLIPSIS), m_accelEntries,
                                    id);
     const wxString tip = TranslateText(info->toolTip);
-    return info->toolTipKeys ? wxGetLabelAccelText(tip, *m_accelEntries, id) : tip;
+    return info->toolTipKeys ? wxGetLabelAccelText(tip, m_accelEntries, id) : tip;
 }
 
 wxString wxTavrinMenuManager::GetToolLongHelp(int id)
@@ -784,10 +781,10 @@ void wxTavrinMenuManager::InitAcceleratorEntries()
         if (GetMenuItemBits(info->menuType) == 0)
             continue;
         if (info->flags == TAVRIN_ACCEL_STOCK)
-            m_accelEntries->Add(
+            m_accelEntries.Add(
                 new wxAcceleratorEntry(wxAcceleratorHelper::GetStockAccelerator(info->id)));
         else
-            m_accelEntries->Add(new wxAcceleratorEntry(info->flags, info->keyCode, info->id));
+            m_accelEntries.Add(new wxAcceleratorEntry(info->flags, info->keyCode, info->id));
     }
 }
 
@@ -802,15 +799,13 @@ bool wxTavrinMenuManager::GetMenuItemAccelerators(wxMenu* menu,
          node = node->GetNext())
     {
         wxMenuItem* item = node->GetData();
-        wxAcceleratorEntry* entry = item->GetAccel();
+        std::unique_ptr<wxAcceleratorEntry> entry(item->GetAccel());
         if (entry)
         {
             found = true;
             entry->Set(entry->GetFlags(), entry->GetKeyCode(), item->GetId());
-            if (HasAccelEntry(*accelEntries, *entry))
-                delete entry;
-            else
-                accelEntries->Add(entry);
+            if (!HasAccelEntry(*accelEntries, *entry))
+                accelEntries->Add(entry.release());
         }
         if (item->IsSubMenu() && GetMenuItemAccelerators(item->GetSubMenu(), accelEntries))
             found = true;
@@ -820,17 +815,14 @@ bool wxTavrinMenuManager::GetMenuItemAccelerators(wxMenu* menu,
 
 wxAcceleratorTable wxTavrinMenuManager::CreateAcceleratorTable(wxMenu* menu, wxMenuBar* menuBar)
 {
-    wxTavrinAcceleratorArray entries;
+    wxTavrinOwnedAcceleratorArray entries;
     GetMenuItemAccelerators(menu, &entries);
     for (size_t n = 0; menuBar && n < menuBar->GetMenuCount(); n++)
         GetMenuItemAccelerators(menuBar->GetMenu(n), &entries);
 
     std::vector<wxAcceleratorEntry> table;
     for (size_t n = 0; n < entries.GetCount(); n++)
-    {
         table.push_back(*entries[n]);
-        delete entries[n];
-    }
     return wxAcceleratorTable(int(table.size()), table.empty() ? NULL : &table[0]);
 }
 
@@ -861,6 +853,17 @@ bool wxTavrinMenuManager::DoCheckItem(wxMenu* menu, wxMenuBar* menuBar, wxToolBa
     if (toolBar)
         toolBar->ToggleTool(id, check);
     return found || toolBar;
+}
+
+void wxTavrinMenuManager::CheckPrefItems(const wxTavrinPrefs& prefs, wxMenu* menu,
+                                         wxMenuBar* menuBar, wxToolBar* toolBar)
+{
+    wxCHECK_RET(prefs.IsOk(), wxT("Prefs not created"));
+    if (!menu && !menuBar && !toolBar)
+        return;
+    for (const int* pref_n = wxTavrinPrefCheckIds; *pref_n >= 0; pref_n++)
+        DoCheckItem(menu, menuBar, toolBar, ID_TAVRIN_PREF__FIRST + *pref_n,
+                    prefs.GetPrefInt(*pref_n) != 0);
 }
 
 bool wxTavrinMenuManager::DoSetTextItem(wxMenu* menu, wxMenuBar* menuBar, int id,

@@ -314,4 +314,15 @@ const int wxTavrinEditorCommandIds[] =
     ID_TAVRIN_SPLIT_HORIZONTAL, ID_TAVRIN_SPLIT_VERTICAL,
     0
 };
+
+// The preferences whose check items show their value, in the order they are
+// checked; each is a check item of the command table.
+const int wxTavrinPrefCheckIds[] =
+{
+    TAVRIN_PREF_VIEW_EOL, TAVRIN_PREF_EDGE_MODE, TAVRIN_PREF_VIEW_LINE_MARGIN,
+    TAVRIN_PREF_VIEW_FOLD_MARGIN, TAVRIN_PREF_VIEW_MARKER_MARGIN, TAVRIN_PREF_VIEW_WHITESPACE,
+    TAVRIN_PREF_WRAP_MODE, TAVRIN_PREF_USE_TABS, TAVRIN_PREF_TAB_INDENTS,
+    TAVRIN_PREF_BACKSPACE_UNINDENTS, TAVRIN_PREF_AUTO_INDENT, TAVRIN_PREF_INDENT_GUIDES,
+    -1
+};
 // clang-format on

@@ -60,26 +60,13 @@ void ForgetMenu(wxFileHistory* fileHistory, wxMenu* menu)
         fileHistory->RemoveMenu(menu);
 }
 
-// Replace a held popup menu, deleting the old one unless it was static.
-void ReplacePopupMenu(wxTavrinOptions_RefData* data, wxMenu*& held, bool& heldStatic, wxMenu* menu,
+// Replace a held popup menu; the file history forgets the old one first.
+void ReplacePopupMenu(wxTavrinOptions_RefData* data, wxTavrinHeld<wxMenu>& held, wxMenu* menu,
                       bool is_static)
 {
-    if (held != menu)
-    {
-        ForgetMenu(data->m_fileHistory, held);
-        if (!heldStatic)
-            delete held;
-    }
-    held = menu;
-    heldStatic = is_static;
-}
-
-template <class T> void ReplaceOwned(T*& held, bool& heldStatic, T* object, bool is_static)
-{
-    if (held != object && !heldStatic)
-        delete held;
-    held = object;
-    heldStatic = is_static;
+    if (held.Get() != menu)
+        ForgetMenu(data->m_fileHistory.Get(), held.Get());
+    held.Set(menu, is_static);
 }
 
 } // namespace
@@ -89,13 +76,9 @@ template <class T> void ReplaceOwned(T*& held, bool& heldStatic, T* object, bool
 // ----------------------------------------------------------------------------
 
 wxTavrinOptions_RefData::wxTavrinOptions_RefData()
-    : m_findReplaceData(&wxTavrinFindReplaceData::GetGlobalFindReplaceData()),
-      m_findReplaceData_static(true), m_menuManager(NULL), m_menuManager_static(false),
-      m_fileHistory(NULL), m_fileHistory_static(false), m_menuBar(NULL), m_toolBar(NULL),
-      m_statusBar(NULL), m_editorPopupMenu(NULL), m_splitterPopupMenu(NULL),
-      m_notebookPopupMenu(NULL), m_editorPopupMenu_static(false), m_splitterPopupMenu_static(false),
-      m_notebookPopupMenu_static(false), m_displayPathFormat(wxPATH_NATIVE)
+    : m_menuBar(NULL), m_toolBar(NULL), m_statusBar(NULL), m_displayPathFormat(wxPATH_NATIVE)
 {
+    m_findReplaceData.Set(&wxTavrinFindReplaceData::GetGlobalFindReplaceData(), true);
     for (size_t n = 0; n < TAVRIN_OPTION__MAX; n++)
     {
         m_optionNames.Add(wxString::FromAscii(s_optionNames[n]));
@@ -105,25 +88,16 @@ wxTavrinOptions_RefData::wxTavrinOptions_RefData()
 
 wxTavrinOptions_RefData::~wxTavrinOptions_RefData()
 {
-    if (!m_findReplaceData_static)
-        delete m_findReplaceData;
-    if (!m_menuManager_static)
-        delete m_menuManager;
+    m_findReplaceData.Reset();
+    m_menuManager.Reset();
 
     // The popup menus go before the file history, which may still list them.
-    wxMenu** menus[3] = {&m_editorPopupMenu, &m_splitterPopupMenu, &m_notebookPopupMenu};
-    bool statics[3] = {m_editorPopupMenu_static, m_splitterPopupMenu_static,
-                       m_notebookPopupMenu_static};
-    for (int n = 0; n < 3; n++)
-    {
-        ForgetMenu(m_fileHistory, *menus[n]);
-        if (!statics[n])
-            delete *menus[n];
-        *menus[n] = NULL;
-    }
+    wxTavrinHeld<wxMenu>* menus[] = {&m_editorPopupMenu, &m_splitterPopupMenu,
+                                     &m_notebookPopupMenu};
+    for (wxTavrinHeld<wxMenu>* menu : menus)
+        ReplacePopupMenu(this, *menu, NULL, true);
 
-    if (!m_fileHistory_static)
-        delete m_fileHistory;
+    m_fileHistory.Reset();
 }
 
 // ----------------------------------------------------------------------------
@@ -234,66 +208,62 @@ void wxTavrinOptions::SetUseGlobalPrefsStylesLangs()
 
 wxTavrinFindReplaceData* wxTavrinOptions::GetFindReplaceData() const
 {
-    return GetData()->m_findReplaceData;
+    return GetData()->m_findReplaceData.Get();
 }
 
 void wxTavrinOptions::SetFindReplaceData(wxTavrinFindReplaceData* data, bool is_static)
 {
-    ReplaceOwned(GetData()->m_findReplaceData, GetData()->m_findReplaceData_static, data,
-                 is_static);
+    GetData()->m_findReplaceData.Set(data, is_static);
 }
 
 wxTavrinMenuManager* wxTavrinOptions::GetMenuManager() const
 {
-    return GetData()->m_menuManager;
+    return GetData()->m_menuManager.Get();
 }
 
 void wxTavrinOptions::SetMenuManager(wxTavrinMenuManager* manager, bool is_static)
 {
-    ReplaceOwned(GetData()->m_menuManager, GetData()->m_menuManager_static, manager, is_static);
+    GetData()->m_menuManager.Set(manager, is_static);
 }
 
 wxFileHistory* wxTavrinOptions::GetFileHistory() const
 {
-    return GetData()->m_fileHistory;
+    return GetData()->m_fileHistory.Get();
 }
 
 void wxTavrinOptions::SetFileHistory(wxFileHistory* fileHistory, bool is_static)
 {
-    ReplaceOwned(GetData()->m_fileHistory, GetData()->m_fileHistory_static, fileHistory, is_static);
+    GetData()->m_fileHistory.Set(fileHistory, is_static);
 }
 
 wxMenu* wxTavrinOptions::GetEditorPopupMenu() const
 {
-    return GetData()->m_editorPopupMenu;
+    return GetData()->m_editorPopupMenu.Get();
 }
 
 void wxTavrinOptions::SetEditorPopupMenu(wxMenu* menu, bool is_static)
 {
-    ReplacePopupMenu(GetData(), GetData()->m_editorPopupMenu, GetData()->m_editorPopupMenu_static,
-                     menu, is_static);
+    ReplacePopupMenu(GetData(), GetData()->m_editorPopupMenu, menu, is_static);
 }
 
 wxMenu* wxTavrinOptions::GetSplitterPopupMenu() const
 {
-    return GetData()->m_splitterPopupMenu;
+    return GetData()->m_splitterPopupMenu.Get();
 }
 
 void wxTavrinOptions::SetSplitterPopupMenu(wxMenu* menu, bool is_static)
 {
-    ReplacePopupMenu(GetData(), GetData()->m_splitterPopupMenu,
-                     GetData()->m_splitterPopupMenu_static, menu, is_static);
+    ReplacePopupMenu(GetData(), GetData()->m_splitterPopupMenu, menu, is_static);
 }
 
 wxMenu* wxTavrinOptions::GetNotebookPopupMenu() const
 {
-    return GetData()->m_notebookPopupMenu;
+    return GetData()->m_notebookPopupMenu.Get();
 }
 
 void wxTavrinOptions::SetNotebookPopupMenu(wxMenu* menu, bool is_static)
 {
-    ReplacePopupMenu(GetData(), GetData()->m_notebookPopupMenu,
-                     GetData()->m_notebookPopupMenu_static, menu, is_static);
+    ReplacePopupMenu(GetData(), GetData()->m_notebookPopupMenu, menu, is_static);
 }
 
 wxMenuBar* wxTavrinOptions::GetMenuBar() const
@@ -304,10 +274,10 @@ wxMenuBar* wxTavrinOptions::GetMenuBar() const
 void wxTavrinOptions::SetMenuBar(wxMenuBar* menuBar)
 {
     wxTavrinOptions_RefData* data = GetData();
-    if (data->m_menuBar && data->m_menuBar != menuBar && data->m_fileHistory)
+    if (data->m_menuBar && data->m_menuBar != menuBar && data->m_fileHistory.Get())
     {
         for (size_t n = 0; n < data->m_menuBar->GetMenuCount(); n++)
-            ForgetMenu(data->m_fileHistory, data->m_menuBar->GetMenu(n));
+            ForgetMenu(data->m_fileHistory.Get(), data->m_menuBar->GetMenu(n));
     }
     data->m_menuBar = menuBar;
 }

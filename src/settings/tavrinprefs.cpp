@@ -65,6 +65,20 @@ wxTavrin* wxTavrinPrefBase::GetEditor(size_t n) const
     return GetEditorArray()->Item(n);
 }
 
+wxString wxTavrinPrefBase::NameToConfigKey(const wxString& name)
+{
+    wxString key(name);
+    key.Replace(wxT(" "), wxT("_"));
+    return key;
+}
+
+wxString wxTavrinPrefBase::ConfigKeyToName(const wxString& key)
+{
+    wxString name(key);
+    name.Replace(wxT("_"), wxT(" "));
+    return name;
+}
+
 void wxTavrinPrefBase::UpdateAllEditors()
 {
     wxCHECK_RET(IsOk(), wxT("wxTavrinPrefBase not created"));
@@ -202,14 +216,6 @@ const wxChar* const s_foldStyleProps[] = {wxT("fold.compact"),       wxT("fold.c
                                           wxT("fold.html"),          wxT("fold.html.preprocessor"),
                                           wxT("fold.directive"),     wxT("fold.comment.python"),
                                           wxT("fold.quotes.python"), wxT("tab.timmy.whinge.level")};
-
-// The commands that toggle a preference, in the order their items are checked.
-const int s_toggleMenuPrefs[] = {TAVRIN_PREF_VIEW_EOL,           TAVRIN_PREF_EDGE_MODE,
-                                 TAVRIN_PREF_VIEW_LINE_MARGIN,   TAVRIN_PREF_VIEW_FOLD_MARGIN,
-                                 TAVRIN_PREF_VIEW_MARKER_MARGIN, TAVRIN_PREF_VIEW_WHITESPACE,
-                                 TAVRIN_PREF_WRAP_MODE,          TAVRIN_PREF_USE_TABS,
-                                 TAVRIN_PREF_TAB_INDENTS,        TAVRIN_PREF_BACKSPACE_UNINDENTS,
-                                 TAVRIN_PREF_AUTO_INDENT,        TAVRIN_PREF_INDENT_GUIDES};
 
 // ----------------------------------------------------------------------------
 // Pushing a preference into the control: compare with the control's getter
@@ -611,8 +617,14 @@ void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
     {
         wxTavrinPref_RefData* data = GetPrefRefData();
         const wxTavrinStyles& styles = editor->GetEditorStyles();
+        // The line-number font as the control draws it, the default style's
+        // attributes included: the width depends on nothing else.
         const wxString styleLine =
-            styles.IsOk() ? styles.CreateConfigLine(TAVRIN_STYLE_LINENUMBER) : wxString();
+            styles.IsOk() ? wxString::Format(wxT("%s,%d,%d"),
+                                             styles.GetFaceName(TAVRIN_STYLE_LINENUMBER, true),
+                                             styles.GetSize(TAVRIN_STYLE_LINENUMBER, true),
+                                             styles.GetFontStyle(TAVRIN_STYLE_LINENUMBER, true))
+                          : wxString();
         if (data->m_margin0_width < 1 || !styles.IsOk() || styleLine != data->m_margin0_style)
         {
             data->m_margin0_style = styleLine;
@@ -639,22 +651,8 @@ void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
 void wxTavrinPrefs::UpdateMenuToolItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar)
 {
     wxCHECK_RET(IsOk(), wxT("Prefs not created"));
-    if (!menu && !menuBar && !toolBar)
-        return;
-    for (size_t n = 0; n < WXSIZEOF(s_toggleMenuPrefs); n++)
-    {
-        const int pref_n = s_toggleMenuPrefs[n];
-        wxTavrinMenuManager::DoCheckItem(menu, menuBar, toolBar, ID_TAVRIN_PREF__FIRST + pref_n,
-                                         GetPrefInt(pref_n) != 0);
-    }
-}
-
-// The configuration key of a preference under a group path.
-static wxString GetPrefConfigKey(const wxString& groupPath, int pref_n)
-{
-    wxString name(wxTavrinPrefs::GetPrefName(pref_n));
-    name.Replace(wxT(" "), wxT("_"));
-    return groupPath + name;
+    // The menu manager knows which items show preferences.
+    wxTavrinMenuManager::CheckPrefItems(*this, menu, menuBar, toolBar);
 }
 
 bool wxTavrinPrefs::SaveConfig(wxConfigBase& config, const wxString& configPath, int flags)
@@ -670,7 +668,7 @@ bool wxTavrinPrefs::SaveConfig(wxConfigBase& config, const wxString& configPath,
         if (flags != 0 && GetPref(pref_n) == GetInitPrefValue(pref_n))
             continue;
 
-        const wxString key = GetPrefConfigKey(groupPath, pref_n);
+        const wxString key = groupPath + NameToConfigKey(GetPrefName(pref_n));
         if (prefFlags & (TAVRIN_PREF_FLAG_INT | TAVRIN_PREF_FLAG_BOOL))
             ok &= config.Write(key, (long)GetPrefInt(pref_n));
         else
@@ -688,7 +686,7 @@ bool wxTavrinPrefs::LoadConfig(wxConfigBase& config, const wxString& configPath)
         // Integers are read as text, so that a hand-edited value reads by
         // the same rule as everywhere else instead of being dropped.
         wxString value;
-        if (!config.Read(GetPrefConfigKey(groupPath, pref_n), &value))
+        if (!config.Read(groupPath + NameToConfigKey(GetPrefName(pref_n)), &value))
             continue;
         if (GetPrefFlags(pref_n) & (TAVRIN_PREF_FLAG_INT | TAVRIN_PREF_FLAG_BOOL))
             SetPrefInt(pref_n, StringToPrefInt(value), false);

@@ -172,6 +172,18 @@ void wxTavrinStyles::Init()
                                    init.style_uses));
     }
     wxASSERT_MSG(ascending, wxT("styles are initialized out of order"));
+
+    // The folder markers start as the squares fold margin style.
+    const TavrinFoldMarginInit& squares = wxTavrinFoldMarginTable[TAVRIN_FOLDMARGIN_STYLE_SQUARES];
+    for (size_t n = 0; n < WXSIZEOF(wxTavrinFoldMarginMarkers); n++)
+    {
+        const int pos = map.ids.Index(TAVRIN_STYLE_MARKER__FIRST + wxTavrinFoldMarginMarkers[n]);
+        wxCHECK_RET(pos != wxNOT_FOUND, wxT("folder marker missing from the initial styles"));
+        TavrinStyle& style = map.styles[pos];
+        style.m_font_style = squares.symbols[n];
+        style.m_fore_colour = squares.fore_colours[n];
+        style.m_back_colour = squares.back_colours[n];
+    }
 }
 
 wxObjectRefData* wxTavrinStyles::CreateRefData() const
@@ -668,6 +680,9 @@ wxString wxTavrinStyles::CreateConfigLine(int style_n) const
     if (!style)
         return wxEmptyString;
 
+    // A "*" marks an attribute that uses the default style's; the value
+    // behind it is still the style's own, so that reading the line back
+    // gives the same style whatever the default style holds.
     const int uses = style->m_style_uses;
     const int use_default = style->m_use_default;
     const auto item = [use_default](const wxChar* key, int use_default_bit, const wxString& value)
@@ -679,19 +694,17 @@ wxString wxTavrinStyles::CreateConfigLine(int style_n) const
 
     wxString line;
     if (uses & TAVRIN_STYLE_USES_FORECOLOUR)
-        line += item(wxT("fore"), TAVRIN_STYLE_USEDEFAULT_FORECOLOUR,
-                     colour(GetForegroundColourInt(style_n, true)));
+        line += item(wxT("fore"), TAVRIN_STYLE_USEDEFAULT_FORECOLOUR, colour(style->m_fore_colour));
     if (uses & TAVRIN_STYLE_USES_BACKCOLOUR)
-        line += item(wxT("back"), TAVRIN_STYLE_USEDEFAULT_BACKCOLOUR,
-                     colour(GetBackgroundColourInt(style_n, true)));
+        line += item(wxT("back"), TAVRIN_STYLE_USEDEFAULT_BACKCOLOUR, colour(style->m_back_colour));
     if (uses & TAVRIN_STYLE_USES_FACENAME)
-        line += item(wxT("face"), TAVRIN_STYLE_USEDEFAULT_FACENAME, GetFaceName(style_n, true));
+        line += item(wxT("face"), TAVRIN_STYLE_USEDEFAULT_FACENAME, style->m_faceName);
     if (uses & TAVRIN_STYLE_USES_FONTSIZE)
         line += item(wxT("size"), TAVRIN_STYLE_USEDEFAULT_FONTSIZE,
-                     wxString::Format(wxT("%d"), GetSize(style_n, true)));
+                     wxString::Format(wxT("%d"), style->m_font_size));
     if (uses & TAVRIN_STYLE_USES_FONTSTYLE)
     {
-        const int font_style = GetFontStyle(style_n, true);
+        const int font_style = style->m_font_style;
         for (size_t n = 0; n < WXSIZEOF(s_fontFlagKeys); n++)
         {
             if (s_fontFlagKeys[n].written)
@@ -702,7 +715,7 @@ wxString wxTavrinStyles::CreateConfigLine(int style_n) const
     }
     else if (uses & TAVRIN_STYLE_USES_STYLE)
     {
-        line += wxString::Format(wxT("style:%d"), GetFontStyle(style_n, false));
+        line += wxString::Format(wxT("style:%d"), style->m_font_style);
     }
 
     if (line.EndsWith(wxT(",")))
@@ -714,26 +727,22 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
 {
     wxCHECK_MSG(IsOk(), wxEmptyString, wxT("Styles not created"));
 
-    wxString styleName(name);
-    styleName.Replace(wxT("_"), wxT(" "));
+    const wxString styleName = ConfigKeyToName(name);
     const int style_n = GetStyleIndex(styleName);
     if (style_n < 0)
         return wxString::Format(wxGetTranslation(wxT("Unknown style name in '%s'")), styleName) +
                wxT("\n");
     TavrinStyle* style = FindStyle(GetStylesRefData(), style_n);
 
-    // A value behind a "*" is the default style's, written for the reader:
-    // only the default style itself takes it.
-    const auto takesValue = [style, style_n](int use_default_bit)
-    { return style_n == TAVRIN_STYLE_DEFAULT || !(style->m_use_default & use_default_bit); };
+    // Every value goes into the style's own field, starred or not: the star
+    // only says whether the default style's value is shown instead.
     const auto setUseDefault = [style](int use_default_bit, bool on)
     {
         style->m_use_default = on ? (style->m_use_default | use_default_bit)
                                   : (style->m_use_default & ~use_default_bit);
     };
-    // The font style items gather here and apply together at the end, as
-    // the bold item's star decides for all of them.
-    int fontMask = 0, fontBits = 0, fontStar = -1;
+    const auto setFontBits = [style](int mask, int bits)
+    { style->m_font_style = (style->m_font_style & ~mask) | bits; };
 
     wxString errors;
     const auto addError = [&errors, &styleName](const wxChar* msg)
@@ -781,17 +790,15 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
                               : wxT("Invalid background colour in style '%s'"));
                 continue;
             }
-            const int bit =
-                fore ? TAVRIN_STYLE_USEDEFAULT_FORECOLOUR : TAVRIN_STYLE_USEDEFAULT_BACKCOLOUR;
-            setUseDefault(bit, star);
-            if (takesValue(bit))
-                (fore ? style->m_fore_colour : style->m_back_colour) = (int)n;
+            setUseDefault(fore ? TAVRIN_STYLE_USEDEFAULT_FORECOLOUR
+                               : TAVRIN_STYLE_USEDEFAULT_BACKCOLOUR,
+                          star);
+            (fore ? style->m_fore_colour : style->m_back_colour) = (int)n;
         }
         else if (key == wxT("face"))
         {
             setUseDefault(TAVRIN_STYLE_USEDEFAULT_FACENAME, star);
-            if (takesValue(TAVRIN_STYLE_USEDEFAULT_FACENAME))
-                style->m_faceName = value;
+            style->m_faceName = value;
         }
         else if (key == wxT("size"))
         {
@@ -801,18 +808,7 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
                 continue;
             }
             setUseDefault(TAVRIN_STYLE_USEDEFAULT_FONTSIZE, star);
-            if (takesValue(TAVRIN_STYLE_USEDEFAULT_FONTSIZE))
-                style->m_font_size = (int)n;
-        }
-        else if (key == wxT("case") && (style->m_style_uses & TAVRIN_STYLE_USES_FONTSTYLE))
-        {
-            if (!ParseConfigNumber(value, 10, TAVRIN_STYLE_CASE_MIXED, TAVRIN_STYLE_CASE_LOWER, &n))
-            {
-                addError(wxT("Invalid letter case for style '%s'."));
-                continue;
-            }
-            fontMask |= TAVRIN_STYLE_FONT_CASE_MASK;
-            fontBits = (fontBits & ~TAVRIN_STYLE_FONT_CASE_MASK) | CaseToFontStyle((int)n);
+            style->m_font_size = (int)n;
         }
         else if (key == wxT("style"))
         {
@@ -839,33 +835,34 @@ wxString wxTavrinStyles::ParseConfigLine(const wxString& name, const wxString& l
             }
             style->m_font_style = (int)n;
         }
-        else if (style->m_style_uses & TAVRIN_STYLE_USES_FONTSTYLE)
+        else if (!(style->m_style_uses & TAVRIN_STYLE_USES_FONTSTYLE))
         {
             // The field of an indicator or marker is no set of font flags.
+            continue;
+        }
+        else if (key == wxT("case"))
+        {
+            if (!ParseConfigNumber(value, 10, TAVRIN_STYLE_CASE_MIXED, TAVRIN_STYLE_CASE_LOWER, &n))
+            {
+                addError(wxT("Invalid letter case for style '%s'."));
+                continue;
+            }
+            setFontBits(TAVRIN_STYLE_FONT_CASE_MASK, CaseToFontStyle((int)n));
+        }
+        else
+        {
             for (size_t k = 0; k < WXSIZEOF(s_fontFlagKeys); k++)
             {
                 if (key != s_fontFlagKeys[k].key)
                     continue;
                 const int bit = s_fontFlagKeys[k].bit;
-                // The bold item carries the use-default star of the whole font style.
+                // Only the bold item carries the star of the whole font style.
                 if (bit == TAVRIN_STYLE_FONT_BOLD)
-                    fontStar = star ? 1 : 0;
-                fontMask |= bit;
-                fontBits = value != wxT("0") ? (fontBits | bit) : (fontBits & ~bit);
+                    setUseDefault(TAVRIN_STYLE_USEDEFAULT_FONTSTYLE, star);
+                setFontBits(bit, value != wxT("0") ? bit : 0);
                 break;
             }
         }
-    }
-
-    if (fontMask != 0 || fontStar != -1)
-    {
-        // Read before the star changes: the default's bits when the style
-        // used them so far.
-        const int font_style = GetFontStyle(style_n, true);
-        if (fontStar != -1)
-            setUseDefault(TAVRIN_STYLE_USEDEFAULT_FONTSTYLE, fontStar == 1);
-        if (takesValue(TAVRIN_STYLE_USEDEFAULT_FONTSTYLE))
-            style->m_font_style = (font_style & ~fontMask) | fontBits;
     }
     return errors;
 }
@@ -883,9 +880,7 @@ bool wxTavrinStyles::SaveConfig(wxConfigBase& config, const wxString& configPath
         if (flags != 0 && initStyles.HasStyle(ids[n]) &&
             line == initStyles.CreateConfigLine(ids[n]))
             continue;
-        wxString key = GetStyleName(ids[n]);
-        key.Replace(wxT(" "), wxT("_"));
-        ok &= config.Write(groupPath + key, line);
+        ok &= config.Write(groupPath + NameToConfigKey(GetStyleName(ids[n])), line);
     }
     return ok;
 }

@@ -8,6 +8,9 @@
 // Fonts of the text and control part styles.
 #define CN wxT("Courier New"), 10
 #define NOFONT wxT(""), 0
+// Colours and symbol of a folder marker: set from the squares fold margin
+// style, which the map starts with.
+#define FOLDER_MARKER 0, 0, NOFONT, 0
 
 // In ascending id order: id, name, fore, back, face, size, font style,
 // use default, uses.
@@ -66,20 +69,13 @@ const TavrinStyleInit wxTavrinStylesInitTable[] = {
 
     {TAVRIN_STYLE_MARKER_BOOKMARK, wxT("Bookmark marker"), 0x000000, 0x33AA55, NOFONT,
      wxSTC_MARK_ROUNDRECT, 24, 35},
-    {TAVRIN_STYLE_MARKER_FOLDEREND, wxT("Folder End Marker"), 0xFFFFFF, 0x808080, NOFONT,
-     wxSTC_MARK_BOXPLUSCONNECTED, 24, 35},
-    {TAVRIN_STYLE_MARKER_FOLDEROPENMID, wxT("Folder Open Mid Marker"), 0xFFFFFF, 0x808080, NOFONT,
-     wxSTC_MARK_BOXMINUSCONNECTED, 24, 35},
-    {TAVRIN_STYLE_MARKER_FOLDERMIDTAIL, wxT("Folder Open Mid Tail Marker"), 0xFFFFFF, 0x808080,
-     NOFONT, wxSTC_MARK_TCORNER, 24, 35},
-    {TAVRIN_STYLE_MARKER_FOLDERTAIL, wxT("Folder Tail Marker"), 0xFFFFFF, 0x808080, NOFONT,
-     wxSTC_MARK_LCORNER, 24, 35},
-    {TAVRIN_STYLE_MARKER_FOLDERSUB, wxT("Folder Sub Marker"), 0xFFFFFF, 0x808080, NOFONT,
-     wxSTC_MARK_VLINE, 24, 35},
-    {TAVRIN_STYLE_MARKER_FOLDER, wxT("Folder Marker"), 0xFFFFFF, 0x808080, NOFONT,
-     wxSTC_MARK_BOXPLUS, 24, 35},
-    {TAVRIN_STYLE_MARKER_FOLDEROPEN, wxT("Folder Open Marker"), 0xFFFFFF, 0x808080, NOFONT,
-     wxSTC_MARK_BOXMINUS, 24, 35},
+    {TAVRIN_STYLE_MARKER_FOLDEREND, wxT("Folder End Marker"), FOLDER_MARKER, 24, 35},
+    {TAVRIN_STYLE_MARKER_FOLDEROPENMID, wxT("Folder Open Mid Marker"), FOLDER_MARKER, 24, 35},
+    {TAVRIN_STYLE_MARKER_FOLDERMIDTAIL, wxT("Folder Open Mid Tail Marker"), FOLDER_MARKER, 24, 35},
+    {TAVRIN_STYLE_MARKER_FOLDERTAIL, wxT("Folder Tail Marker"), FOLDER_MARKER, 24, 35},
+    {TAVRIN_STYLE_MARKER_FOLDERSUB, wxT("Folder Sub Marker"), FOLDER_MARKER, 24, 35},
+    {TAVRIN_STYLE_MARKER_FOLDER, wxT("Folder Marker"), FOLDER_MARKER, 24, 35},
+    {TAVRIN_STYLE_MARKER_FOLDEROPEN, wxT("Folder Open Marker"), FOLDER_MARKER, 24, 35},
 };
 
 const size_t wxTavrinStylesInitTableCount = WXSIZEOF(wxTavrinStylesInitTable);

@@ -168,12 +168,24 @@ public:
     virtual wxString GetLineText(long line) const wxOVERRIDE;
     // Counts of CR LF pairs, lone CRs, lone LFs and tabs; any may be NULL.
     void GetEOLCount(int* crlf, int* cr, int* lf, int* tabs) const;
+    // The words of a position range (0 and -1: the whole document): runs of
+    // characters for which iswalnum holds.
+    int GetWordCount(int start_pos = 0, int end_pos = -1) const;
+    // Words, line ends of each kind and tabs of a position range, counted in
+    // one pass over the control's bytes.
+    struct TextCounts
+    {
+        int words = 0, crlf = 0, cr = 0, lf = 0, tabs = 0;
+    };
+    TextCounts CountText(int start_pos = 0, int end_pos = -1) const;
 
     // The value dialogs; each returns whether a value was chosen.
     bool ShowGotoLineDialog();
     bool ShowSetZoomDialog();
     bool ShowConvertEOLModeDialog();
     bool ShowBookmarkDialog();
+    // The document properties, where the encoding of the next save is chosen.
+    void ShowPropertiesDialog();
 
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);

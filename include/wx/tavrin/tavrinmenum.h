@@ -16,6 +16,7 @@ class WXDLLIMPEXP_FWD_CORE wxMenu;
 class WXDLLIMPEXP_FWD_CORE wxMenuBar;
 class WXDLLIMPEXP_FWD_CORE wxMenuItem;
 class WXDLLIMPEXP_FWD_CORE wxToolBar;
+class WXDLLIMPEXP_TAVRIN wxTavrinPrefs;
 
 // ----------------------------------------------------------------------------
 // The command table: label, help text, kind, images and tool bar texts of
@@ -63,6 +64,20 @@ struct WXDLLIMPEXP_TAVRIN wxTavrinAccelInfo
 extern WXDLLIMPEXP_DATA_TAVRIN(const wxTavrinCommandInfo) wxTavrinCommandTable[];
 extern WXDLLIMPEXP_DATA_TAVRIN(const wxTavrinAccelInfo) wxTavrinAccelTable[];
 extern WXDLLIMPEXP_DATA_TAVRIN(const int) wxTavrinEditorCommandIds[];
+// The preferences whose check items show their value, in the order they are
+// checked, ended by -1.
+extern WXDLLIMPEXP_DATA_TAVRIN(const int) wxTavrinPrefCheckIds[];
+
+// An accelerator list that owns its entries: they go with the list.
+class wxTavrinOwnedAcceleratorArray : public wxTavrinAcceleratorArray
+{
+public:
+    wxTavrinOwnedAcceleratorArray() {}
+    ~wxTavrinOwnedAcceleratorArray() { WX_CLEAR_ARRAY(*this); }
+
+private:
+    wxDECLARE_NO_COPY_CLASS(wxTavrinOwnedAcceleratorArray);
+};
 
 // ----------------------------------------------------------------------------
 // Flags, menu kinds and the bits of their item groups
@@ -271,7 +286,8 @@ public:
 
     // Fill the accelerator list with the defaults, once.
     void InitAcceleratorEntries();
-    wxTavrinAcceleratorArray& GetAcceleratorEntries() { return *m_accelEntries; }
+    // The list owns its entries, also those that the program adds.
+    wxTavrinAcceleratorArray& GetAcceleratorEntries() { return m_accelEntries; }
 
     static wxMenu* CreateInsertCharsMenu(wxMenu* menu, int types);
 
@@ -287,6 +303,9 @@ public:
     static bool DoCheckItem(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar, int id,
                             bool check);
     static bool DoSetTextItem(wxMenu* menu, wxMenuBar* menuBar, int id, const wxString& text);
+    // Check the items of the preference commands by the values of the set.
+    static void CheckPrefItems(const wxTavrinPrefs& prefs, wxMenu* menu, wxMenuBar* menuBar,
+                               wxToolBar* toolBar);
 
     // A new item, not yet appended; the bitmap is set only when it is valid.
     static wxMenuItem* CreateMenuItem(wxMenu* menu, int id, const wxString& label,
@@ -310,7 +329,7 @@ protected:
     int m_flags;
     wxArrayInt m_menuItemBits;
     int m_toolBarBits;
-    wxTavrinAcceleratorArray* m_accelEntries;
+    wxTavrinOwnedAcceleratorArray m_accelEntries;
     bool m_accelEntriesAdded;
 
     // Add the command's tool as the table describes it.

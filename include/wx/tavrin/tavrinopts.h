@@ -13,6 +13,8 @@
 #include <wx/clntdata.h>
 #include <wx/filename.h>
 
+#include <memory>
+
 class WXDLLIMPEXP_FWD_CORE wxMenu;
 class WXDLLIMPEXP_FWD_CORE wxMenuBar;
 class WXDLLIMPEXP_FWD_CORE wxToolBar;
@@ -21,6 +23,36 @@ class WXDLLIMPEXP_FWD_CORE wxFileHistory;
 class WXDLLIMPEXP_FWD_BASE wxConfigBase;
 class WXDLLIMPEXP_TAVRIN wxTavrinFindReplaceData;
 class WXDLLIMPEXP_TAVRIN wxTavrinMenuManager;
+
+// ----------------------------------------------------------------------------
+// wxTavrinHeld: an object that the option set owns, or only points to when it
+// was handed over as static (its owner lives elsewhere).
+// ----------------------------------------------------------------------------
+
+template <class T> class wxTavrinHeld
+{
+public:
+    T* Get() const { return m_object; }
+
+    // Takes the object in place of the one held before, which is deleted
+    // unless it was static; handing the same object again only changes
+    // whether it is owned.
+    void Set(T* object, bool is_static)
+    {
+        if (object == m_object)
+            (void)m_owned.release();
+        else
+            m_owned.reset();
+        m_object = object;
+        if (!is_static)
+            m_owned.reset(object);
+    }
+    void Reset() { Set(NULL, true); }
+
+private:
+    T* m_object = NULL;
+    std::unique_ptr<T> m_owned;
+};
 
 // ----------------------------------------------------------------------------
 // wxTavrinOptions_RefData: the data that every copy of an option set shares.
@@ -40,23 +72,17 @@ public:
     wxTavrinStyles m_styles;
     wxTavrinLangs m_langs;
 
-    wxTavrinFindReplaceData* m_findReplaceData;
-    bool m_findReplaceData_static;
-    wxTavrinMenuManager* m_menuManager;
-    bool m_menuManager_static;
-    wxFileHistory* m_fileHistory;
-    bool m_fileHistory_static;
+    wxTavrinHeld<wxTavrinFindReplaceData> m_findReplaceData;
+    wxTavrinHeld<wxTavrinMenuManager> m_menuManager;
+    wxTavrinHeld<wxFileHistory> m_fileHistory;
 
     wxMenuBar* m_menuBar;
     wxToolBar* m_toolBar;
     wxStatusBar* m_statusBar;
 
-    wxMenu* m_editorPopupMenu;
-    wxMenu* m_splitterPopupMenu;
-    wxMenu* m_notebookPopupMenu;
-    bool m_editorPopupMenu_static;
-    bool m_splitterPopupMenu_static;
-    bool m_notebookPopupMenu_static;
+    wxTavrinHeld<wxMenu> m_editorPopupMenu;
+    wxTavrinHeld<wxMenu> m_splitterPopupMenu;
+    wxTavrinHeld<wxMenu> m_notebookPopupMenu;
 
     wxPathFormat m_displayPathFormat;
 };

@@ -55,6 +55,9 @@ public:
 
 protected:
     wxArrayTavrin* GetEditorArray() const;
+    // The configuration key of a name: blanks written as "_", and back.
+    static wxString NameToConfigKey(const wxString& name);
+    static wxString ConfigKeyToName(const wxString& key);
 
 private:
     wxDECLARE_ABSTRACT_CLASS(wxTavrinPrefBase);
@@ -160,7 +163,7 @@ public:
     virtual ~wxTavrinPref_RefData() {}
 
     wxArrayString m_prefs;    // values, indexed by pref id
-    wxString m_margin0_style; // line-number style line last measured for
+    wxString m_margin0_style; // line-number font last measured for
     int m_margin0_width;      // automatic line-number margin width, -1 unknown
 };
 
@@ -205,7 +208,8 @@ public:
 
     virtual void UpdateEditor(wxTavrin* editor) wxOVERRIDE;
 
-    // Check the items of the toggle preference commands (100 + pref id).
+    // Check the items of the toggle preference commands (100 + pref id);
+    // the menu manager knows which items those are.
     void UpdateMenuToolItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolBar);
 
     bool SaveConfig(wxConfigBase& config, const wxString& configPath, int flags = 0);

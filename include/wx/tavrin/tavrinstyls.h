@@ -333,10 +333,13 @@ public:
     // ------------------------------------------------------------------
     // Configuration
 
-    // The configuration line of a style, "key:value" items separated by ",".
+    // The configuration line of a style, "key:value" items separated by ",";
+    // a "*" before a value marks an attribute that uses the default style's,
+    // and the value behind it is the style's own.
     wxString CreateConfigLine(int style_n) const;
     // Apply a configuration line to the style of that name (blanks written
-    // as "_"); returns the errors, one per line, or an empty text.
+    // as "_"), every value into the style's own field; returns the errors,
+    // one per line, or an empty text.
     wxString ParseConfigLine(const wxString& name, const wxString& line);
 
     bool SaveConfig(wxConfigBase& config, const wxString& configPath, int flags = 0);

@@ -153,6 +153,9 @@ enum
 
 WXDLLIMPEXP_TAVRIN int wxGetEncodingIndex(const wxString& name);
 WXDLLIMPEXP_TAVRIN wxString wxGetEncodingName(int index);
+// The byte order mark an encoding is saved with when asked (wxBOM_UTF8 for
+// UTF-8, wxBOM_UTF16LE for "Unicode"); wxBOM_None for one that has none.
+WXDLLIMPEXP_TAVRIN int wxGetEncodingBOM(int index);
 // Whether the bytes are well-formed UTF-8; is_ascii tells whether all of them
 // are below 0x80.
 WXDLLIMPEXP_TAVRIN bool wxIsValidUTF8(const char* buf, size_t buf_len, bool* is_ascii = NULL);

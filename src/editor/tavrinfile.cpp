@@ -1,0 +1,639 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        src/editor/tavrinfile.cpp
+// Purpose:     wxTavrin file input and output: loading and decoding, saving
+//              through a replacement file, new files, and changes on disk
+/////////////////////////////////////////////////////////////////////////////
+
+#include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrindlgs.h>
+#include <wx/tavrin/wxext.h>
+
+#include "fileplatform.h"
+
+#include <wx/convauto.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/sstream.h>
+#include <wx/textdlg.h>
+#include <wx/wfstream.h>
+
+#include <string.h>
+
+#include <string_view>
+
+namespace
+{
+
+// The largest file that is loaded: one of exactly this size still is.
+const wxFileOffset TAVRIN_MAX_LOAD_SIZE = 40000000;
+// The loading flag that keeps the "too large" message back.
+const int TAVRIN_LOAD_QUIET = 0x10;
+
+// A file read and decoded: either UTF-8 bytes inside the read buffer, which
+// go to the control as they are, or text decoded through wxString, with its
+// UTF-8 form for the control.
+struct wxTavrinDecodedFile
+{
+    wxTavrinDecodedFile() : utf8(NULL), utf8Len(0) {}
+
+    wxMemoryBuffer bytes;
+    const char* utf8;
+    size_t utf8Len;
+    wxString text;
+    wxCharBuffer converted;
+};
+
+bool IsByteOrderMark(int bom)
+{
+    return bom != wxBOM_Unknown && bom != wxBOM_None;
+}
+
+// The byte order mark at the start of a whole file. The toolkit leaves a
+// prefix that could still grow into another mark undecided; a complete file
+// has no more bytes to come.
+wxBOM DetectFileBOM(const char* buf, size_t len)
+{
+    wxBOM bom = wxConvAuto::DetectBOM(buf, len);
+    if (bom == wxBOM_Unknown)
+        bom = len >= 2 && memcmp(buf, "\xFF\xFE", 2) == 0 ? wxBOM_UTF16LE : wxBOM_None;
+    return bom;
+}
+
+size_t GetBOMLength(int bom)
+{
+    size_t len = 0;
+    if (IsByteOrderMark(bom))
+        wxConvAuto::GetBOMChars((wxBOM)bom, &len);
+    return len;
+}
+
+// Reads the whole stream, stopping past the load limit when its length is
+// unknown; false on a short read.
+bool ReadWholeStream(wxInputStream& stream, wxFileOffset length, wxMemoryBuffer& buf)
+{
+    const size_t wanted = length > 0 ? (size_t)length : 0;
+    size_t got = 0;
+    for (;;)
+    {
+        const size_t room = wanted ? wanted - got : 65536;
+        if (room == 0 || got > (size_t)TAVRIN_MAX_LOAD_SIZE)
+            break;
+        char* p = (char*)buf.GetWriteBuf(got + room);
+        stream.Read(p + got, room);
+        const size_t n = stream.LastRead();
+        buf.UngetWriteBuf(got + n);
+        got += n;
+        if (n == 0)
+            break;
+    }
+    return got >= wanted;
+}
+
+// The value after a key on the first line, up to one of the terminators; empty
+// when the key is missing or the value has no terminator.
+wxString FindDeclaration(std::string_view line, const char* key, const char* terminators)
+{
+    const size_t start = line.find(key);
+    if (start == std::string_view::npos)
+        return wxEmptyString;
+    line.remove_prefix(start + strlen(key));
+    const size_t end = line.find_first_of(terminators);
+    if (end == std::string_view::npos)
+        return wxEmptyString;
+    return wxString::FromUTF8(line.data(), end);
+}
+
+void ShowLoadError(const wxString& msg, int icon, wxWindow* parent)
+{
+    wxMessageBox(msg, _("Error loading file"), wxOK | icon, parent);
+}
+
+// Reads and decodes a file for a document, recording in it the encoding the
+// text was actually read with, its byte order mark, language and file name.
+bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& stream,
+                const wxFileName& fileName, int load_flags, wxWindow* parent,
+                const wxString& encoding)
+{
+    int index = wxGetEncodingIndex(encoding);
+
+    const auto tooLarge = [&]()
+    {
+        if (!(load_flags & TAVRIN_LOAD_QUIET))
+            ShowLoadError(_("This file is too large for this editor, sorry."), wxICON_EXCLAMATION,
+                          parent);
+        return false;
+    };
+    const wxFileOffset length = stream.GetLength();
+    if (length > TAVRIN_MAX_LOAD_SIZE)
+        return tooLarge();
+    if (index == wxTAVRIN_ENCODING_LOCALE && dynamic_cast<wxStringInputStream*>(&stream))
+        index = wxTAVRIN_ENCODING_UTF8;
+
+    if (!ReadWholeStream(stream, length, out.bytes))
+        return false;
+    const char* buf = (const char*)out.bytes.GetData();
+    const size_t len = out.bytes.GetDataLen();
+    if (len > (size_t)TAVRIN_MAX_LOAD_SIZE)
+        return tooLarge();
+
+    // The language by the file name; an HTML or XML document may declare its
+    // encoding on its first line. The language is kept only when the file
+    // loads.
+    int lang = TAVRIN_LANG_NULL;
+    bool html = false, xml = false, searchDeclaration = true;
+    const wxTavrinLangs langs = data.m_langs.IsOk() ? data.m_langs : wxTavrinLangs(true);
+    const bool langByName =
+        data.m_prefs.IsOk() && data.m_prefs.GetPrefInt(TAVRIN_PREF_LOAD_INIT_LANGUAGE);
+    if (langByName)
+    {
+        lang = langs.FindLanguageByFilename(fileName);
+        if (lang != TAVRIN_LANG_NULL)
+        {
+            const wxString name = langs.GetName(lang);
+            html = name.CmpNoCase(wxT("html")) == 0;
+            xml = name.CmpNoCase(wxT("xml")) == 0;
+            searchDeclaration = (html || xml) && index == wxTAVRIN_ENCODING_LOCALE;
+        }
+    }
+
+    std::string_view firstLine(buf, len);
+    firstLine = firstLine.substr(0, firstLine.find_first_of("\n\r"));
+    static const char xmlMark[] = "<?xml version=\"";
+    if (lang == TAVRIN_LANG_NULL && firstLine.size() > strlen(xmlMark) &&
+        firstLine.compare(0, strlen(xmlMark), xmlMark) == 0)
+    {
+        wxFileName xmlName(fileName);
+        xmlName.SetExt(wxT("xml"));
+        lang = langs.FindLanguageByFilename(xmlName);
+        xml = true;
+    }
+    if (searchDeclaration && index == wxTAVRIN_ENCODING_LOCALE)
+    {
+        wxString name;
+        if (html)
+            name = FindDeclaration(firstLine, "charset=", "; \"");
+        else if (xml)
+            name = FindDeclaration(firstLine, "encoding=\"", "\"");
+        if (!name.empty())
+            index = wxGetEncodingIndex(name);
+    }
+
+    // Decode, noting the encoding actually used: a file without a mark is
+    // UTF-8 when it is valid UTF-8 (plain ASCII keeps no name), and
+    // ISO-8859-1 otherwise, which takes any bytes.
+    int used = index;
+    const wxBOM bom = DetectFileBOM(buf, len);
+    const size_t markLen = GetBOMLength(bom);
+    bool ok;
+    if (index == wxTAVRIN_ENCODING_UTF8 ||
+        (index == wxTAVRIN_ENCODING_LOCALE && (bom == wxBOM_UTF8 || bom == wxBOM_None)))
+    {
+        bool ascii = false;
+        ok = wxIsValidUTF8(buf + markLen, len - markLen, &ascii);
+        if (ok)
+        {
+            out.utf8 = buf + markLen;
+            out.utf8Len = len - markLen;
+            if (index == wxTAVRIN_ENCODING_LOCALE && (bom == wxBOM_UTF8 || !ascii))
+                used = wxTAVRIN_ENCODING_UTF8;
+        }
+        else if (index == wxTAVRIN_ENCODING_LOCALE && bom == wxBOM_None)
+        {
+            used = wxTAVRIN_ENCODING_ISO8859_1;
+            ok = wxDecodeBuffer(&out.text, buf, len, used, bom);
+        }
+    }
+    else if (index == wxTAVRIN_ENCODING_LOCALE)
+    {
+        // Decoded by the mark; marks of encodings the list cannot name keep
+        // no encoding name.
+        if (bom == wxBOM_UTF16LE)
+            used = wxTAVRIN_ENCODING_UNICODE;
+        ok = wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
+    }
+    else
+        ok = wxDecodeBuffer(&out.text, buf, len, index, bom);
+
+    // Text decoded through wxString reaches the control as UTF-8; converting
+    // it also proves that it holds nothing but characters.
+    const auto toUTF8 = [&out]()
+    {
+        out.converted = wxEncodeText(out.text, wxTAVRIN_ENCODING_UTF8);
+        return out.converted.data() != NULL;
+    };
+    if (ok && !out.utf8)
+        ok = (!out.text.empty() || len == markLen) && toUTF8();
+
+    bool hasMark = IsByteOrderMark(bom);
+    if (!ok)
+    {
+        ShowLoadError(_("Bad encoding."), wxICON_ERROR, parent);
+        if (index == wxTAVRIN_ENCODING_LOCALE ||
+            !wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_LOCALE, wxBOM_None) || !toUTF8())
+            return false;
+        // Read by the locale, the file is also written back that way.
+        used = wxTAVRIN_ENCODING_LOCALE;
+        hasMark = false;
+    }
+
+    data.m_fileEncoding = wxGetEncodingName(used);
+    data.m_fileBOM = hasMark;
+    if (lang != TAVRIN_LANG_NULL)
+        data.SetLanguageId(lang);
+    else if (langByName && fileName.GetFullPath() != data.m_fileName.GetFullPath())
+        data.SetLanguageId(TAVRIN_LANG_NULL); // another file: none of the last one's colours
+    data.SetFileName(fileName);
+    return true;
+}
+
+// Replaces the whole text by UTF-8 bytes, NULs included, without change
+// notifications or undo records (a large file would otherwise be copied into
+// every change event and into the undo buffer). The document is left
+// modified and undoable, as after any replacement of its text, so the state
+// bits announce what they would for an ordinary edit.
+void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const char* text, size_t len)
+{
+    const int mask = ctrl.GetModEventMask();
+    const bool undo = ctrl.GetUndoCollection();
+    const bool readOnly = ctrl.GetReadOnly();
+    const bool replaced = len > 0 || ctrl.GetLength() > 0;
+
+    ctrl.SetModEventMask(0);
+    ctrl.SetReadOnly(false);
+    ctrl.SetUndoCollection(false);
+    ctrl.ClearAll();
+    ctrl.EmptyUndoBuffer();
+    if (len > 0)
+    {
+        // Room for the text and the one character below, so that the
+        // buffer is never grown by copying.
+        ctrl.Allocate((int)len + 16);
+        ctrl.AddTextRaw(text, (int)len);
+    }
+    if (undo && replaced)
+    {
+        const int end = ctrl.GetLength();
+        ctrl.InsertTextRaw(end, " ");
+        ctrl.SetUndoCollection(true);
+        ctrl.DeleteRange(end, 1);
+    }
+    ctrl.SetUndoCollection(undo);
+    ctrl.SetReadOnly(readOnly);
+    ctrl.SetModEventMask(mask);
+}
+
+// Asks for a file with the library's file dialog, whose filter may change
+// the encoding and mark shared by the file dialogs; empty when cancelled.
+wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& folder,
+                    const wxString& name, const wxString& wildcard, long style)
+{
+    wxTavrinFileDialog dialog(
+        parent, message, folder,
+        wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : wildcard, style);
+    dialog.SetFilename(name);
+    if (dialog.ShowModal() != wxID_OK)
+        return wxEmptyString;
+    return dialog.GetPath();
+}
+
+// A file written beside the file it replaces and moved over it only when
+// every byte is written and flushed: a failed save leaves the old file as it
+// was and no trace of the new one. Saving through a symbolic link replaces
+// the link's target, and the link stays.
+class wxTavrinReplacementFile
+{
+public:
+    ~wxTavrinReplacementFile() { Discard(); }
+
+    // Creates the new file; false when the target cannot be written.
+    bool Open(const wxString& path)
+    {
+        const wxString target = wxTavrinResolveLinks(path);
+        const wxTavrinFileFacts facts = wxTavrinReadFileFacts(target);
+        if (facts.exists && (facts.directory || !facts.writable))
+            return false;
+        if (!wxTavrinCreateReplacement(target, m_replacement))
+            return false;
+        // The old file's permissions and owner; a new file gets the usual
+        // permissions.
+        return facts.exists ? wxTavrinCopyModeAndOwner(m_replacement, facts)
+                            : wxTavrinSetNewFileMode(m_replacement);
+    }
+
+    wxFile& GetFile() { return m_replacement.file; }
+    bool Commit() { return wxTavrinCommitReplacement(m_replacement); }
+    void Discard() { wxTavrinDiscardReplacement(m_replacement); }
+
+private:
+    wxTavrinReplacement m_replacement;
+};
+
+// Text from bytes known to be UTF-8. The toolkit's own check would look at a
+// byte past an empty range.
+wxString FromValidUTF8(const char* bytes, size_t len)
+{
+    return len ? wxString::FromUTF8Unchecked(bytes, len) : wxString();
+}
+
+bool WriteAll(wxOutputStream& stream, const char* buf, size_t len)
+{
+    while (len > 0)
+    {
+        const size_t n = stream.Write(buf, len).LastWrite();
+        if (n == 0)
+            return false;
+        buf += n;
+        len -= n;
+    }
+    return stream.IsOk();
+}
+
+// Writes the document in its encoding. UTF-8 and ASCII go out as the
+// control's own bytes. A document without an encoding name whose text the
+// locale cannot represent is written as UTF-8 without a mark, and the
+// encoding and mark flag are updated to say so.
+bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, bool* bom)
+{
+    const char* bytes = ctrl.GetCharacterPointer();
+    const size_t len = ctrl.GetLength();
+    bool ascii = false;
+    const bool utf8 = wxIsValidUTF8(bytes, len, &ascii);
+
+    if (*index == wxTAVRIN_ENCODING_LOCALE && !ascii)
+    {
+        if (!utf8)
+            return false;
+        const wxCharBuffer buf = wxEncodeText(FromValidUTF8(bytes, len), *index);
+        if (buf.data())
+            return WriteAll(stream, buf.data(), buf.length());
+        *index = wxTAVRIN_ENCODING_UTF8;
+        *bom = false;
+    }
+    else if (*index != wxTAVRIN_ENCODING_LOCALE && *index != wxTAVRIN_ENCODING_UTF8)
+    {
+        return utf8 && wxWriteEncodedText(FromValidUTF8(bytes, len), stream, *index, *bom);
+    }
+
+    if (*index == wxTAVRIN_ENCODING_UTF8 &&
+        !wxWriteEncodedText(wxEmptyString, stream, *index, *bom))
+        return false;
+    return WriteAll(stream, bytes, len);
+}
+
+// Whether the user, asked about unsaved changes before the document is
+// replaced, cancelled; asked only when the options say so.
+bool IsCancelledBySaveQuery(wxTavrin& editor)
+{
+    return editor.GetOptions().HasOptionBit(TAVRIN_OPTION_EDITOR, TAVRIN_CTRL_QUERY_SAVEMODIFIED) &&
+           editor.QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL;
+}
+
+} // namespace
+
+bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
+                                       const wxFileName& fileName, int load_flags, wxWindow* parent,
+                                       const wxString& encoding)
+{
+    wxCHECK_MSG(str, false, wxT("string pointer must be provided"));
+    wxTavrinDecodedFile file;
+    if (!DecodeFile(*this, file, stream, fileName, load_flags, parent, encoding))
+        return false;
+    if (file.utf8)
+        *str = FromValidUTF8(file.utf8, file.utf8Len);
+    else
+        str->swap(file.text);
+    return true;
+}
+
+bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bool query_if_changed,
+                        const wxString& encoding)
+{
+    if (query_if_changed && IsCancelledBySaveQuery(*this))
+        return false;
+
+    wxString path = fileName;
+    wxString readAs = encoding;
+    if (path.empty())
+    {
+        // The dialog's filter may name the encoding to read the file with.
+        wxTavrinFileDialog::m_encoding = encoding;
+        const wxFileName current = GetFileName();
+        const bool hasFolder = !current.GetPath().empty();
+        path = ChooseFile(this, _("Open file"),
+                          hasFolder ? current.GetPath() : GetOptions().GetDefaultFilePath(),
+                          hasFolder ? current.GetFullName() : wxString(),
+                          extensions.empty() ? GetOptions().GetDefaultFileExtensions() : extensions,
+                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (path.empty())
+            return false;
+        readAs = wxTavrinFileDialog::m_encoding;
+    }
+
+    wxFileName fn(path);
+    if (!fn.FileExists())
+        return false;
+    fn.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
+    GetOptions().SetDefaultFilePath(fn.GetPath());
+
+    wxFileInputStream stream(fn.GetFullPath());
+    if (!stream.IsOk())
+        return false;
+    const int flags =
+        GetEditorPrefs().IsOk() ? GetEditorPrefs().GetPrefInt(TAVRIN_PREF_LOAD_UNICODE) : 0;
+    return LoadInputStream(stream, fn, flags, NULL, readAs);
+}
+
+bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName, int flags,
+                               wxWindow* parent, const wxString& encoding)
+{
+    wxTavrinDecodedFile file;
+    if (!DecodeFile(*GetTavrinRefData(), file, stream, fileName, flags, parent, encoding))
+        return false;
+
+    // UTF-8 and ASCII go to the control as read, anything else as decoded.
+    const char* text = file.utf8;
+    size_t len = file.utf8Len;
+    if (!text)
+    {
+        file.text.clear();
+        text = file.converted.data();
+        len = file.converted.length();
+    }
+    ReplaceTextRaw(*this, text, len);
+    file.bytes.Clear();
+    file.converted.reset();
+
+    SetLanguage(GetLanguageId());
+    UpdateCanDo(true);
+    EmptyUndoBuffer();
+    DiscardEdits();
+    GotoPos(0);
+    ScrollToColumn(0);
+    SendEvent(wxEVT_TAVRIN_STATE_CHANGED, TAVRIN_FILENAME, m_state, GetFilePath());
+    return true;
+}
+
+bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
+{
+    wxFileName fn = GetFileName();
+    int index = wxGetEncodingIndex(GetFileEncoding());
+    bool bom = GetFileBOM();
+
+    const bool dialog = use_dialog || fn.GetFullPath().empty() || !fn.IsOk() ||
+                        !GetFileModificationTime().IsValid();
+    if (dialog)
+    {
+        // The dialog starts from the document's encoding and mark, and its
+        // filter may choose others for this save.
+        wxTavrinFileDialog::m_encoding = GetFileEncoding();
+        wxTavrinFileDialog::m_bom = bom;
+        const wxString path =
+            ChooseFile(this, _("Save file"),
+                       fn.GetPath().empty() ? GetOptions().GetDefaultFilePath() : fn.GetPath(),
+                       fn.GetFullName(),
+                       extensions.empty() ? GetOptions().GetDefaultFileExtensions() : extensions,
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (path.empty())
+            return false;
+        fn.Assign(path);
+        index = wxGetEncodingIndex(wxTavrinFileDialog::m_encoding);
+        bom = wxTavrinFileDialog::m_bom;
+    }
+    const wxString shownPath = fn.GetFullPath(GetOptions().GetDisplayPathFormat());
+
+    wxLogNull noLog; // the messages below say what went wrong
+    wxTavrinReplacementFile file;
+    if (!file.Open(fn.GetFullPath()))
+    {
+        wxMessageBox(wxString::Format(_("Error opening file :'%s'"), shownPath),
+                     _("Save file error"), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+
+    const wxTavrinPrefs& prefs = GetEditorPrefs();
+    if (prefs.IsOk())
+    {
+        if (prefs.GetPrefInt(TAVRIN_PREF_SAVE_REMOVE_TRAILING_WHITESPACE))
+            RemoveTrailingWhitespace(0, -1); // every line
+        if (prefs.GetPrefInt(TAVRIN_PREF_SAVE_CONVERT_EOL))
+            ConvertEOLs(prefs.GetPrefInt(TAVRIN_PREF_EOL_MODE));
+    }
+
+    wxFileOutputStream stream(file.GetFile());
+    if (!WriteDocument(*this, stream, &index, &bom) || !file.Commit())
+    {
+        file.Discard();
+        wxMessageBox(wxString::Format(_("Error saving file :'%s'"), shownPath),
+                     _("Save file error"), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+
+    SetFileEncoding(wxGetEncodingName(index));
+    SetFileBOM(bom);
+    SetFileModificationTime(fn.GetModificationTime());
+    if (dialog)
+        GetOptions().SetDefaultFilePath(fn.GetPath());
+    DiscardEdits();
+    SetFileName(fn, true);
+    UpdateCanDo(true);
+    return true;
+}
+
+bool wxTavrin::NewFile(const wxString& title)
+{
+    if (IsCancelledBySaveQuery(*this))
+        return false;
+
+    wxString name = title;
+    if (name.empty())
+    {
+        name =
+            wxGetTextFromUser(_("New file name"), _("New file"), GetOptions().GetDefaultFileName(),
+                              this, wxDefaultCoord, wxDefaultCoord, true);
+        if (name.empty())
+            return false;
+    }
+    if (wxIsWild(name) &&
+        wxMessageBox(_("The filename contains wildcard characters."), _("Invalid filename"),
+                     wxOK | wxCANCEL | wxICON_ERROR | wxCENTRE, this) != wxOK)
+        return false;
+
+    SetFileModificationTime(wxInvalidDateTime);
+    ClearAll();
+    EmptyUndoBuffer();
+    if (GetEditorPrefs().IsOk() && GetEditorPrefs().GetPrefInt(TAVRIN_PREF_LOAD_INIT_LANGUAGE))
+        SetLanguage(wxFileName(name));
+    SetFileName(wxFileName(name), true);
+    // A name of an existing file must not take that file's time: the new
+    // document was never loaded or saved.
+    SetFileModificationTime(wxInvalidDateTime);
+    UpdateCanDo(true);
+    return true;
+}
+
+bool wxTavrin::Revert()
+{
+    if (wxMessageBox(_("Discard changes and load last saved version ?"), _("Revert changes?"),
+                     wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        return false;
+    return LoadFile(GetFileName().GetFullPath(), wxEmptyString, false, wxEmptyString);
+}
+
+int wxTavrin::QuerySaveIfModified(bool save_file, int style)
+{
+    if (!IsModified())
+        return wxNO;
+
+    const bool send = GetSendTavrinEvents();
+    SetSendTavrinEvents(false);
+    const int answer = wxMessageBox(
+        wxString::Format(
+            _("%s\nHas unsaved changes.\nWould you like to save your file before closing?"),
+            GetFilePath()),
+        _("Unsaved changes"), style | wxICON_QUESTION | wxCENTRE, this);
+    SetSendTavrinEvents(send);
+
+    if (save_file && answer == wxYES && !SaveFile(!GetFileModificationTime().IsValid()))
+        return wxCANCEL;
+    return answer;
+}
+
+bool wxTavrin::IsAlteredOnDisk(bool showDialog)
+{
+    wxLogNull noLog;
+    if (!GetFileModificationTime().IsValid())
+        return false;
+
+    const wxFileName fn = GetFileName();
+    const wxDateTime diskTime = fn.FileExists() ? fn.GetModificationTime() : wxDateTime();
+    if (!diskTime.IsValid())
+    {
+        if (showDialog)
+            wxMessageBox(wxString::Format(_("%s\nDoesn't exist on disk anymore."), GetFilePath()),
+                         _("File removed from disk"), wxOK | wxICON_EXCLAMATION, this);
+        SetFileModificationTime(wxInvalidDateTime);
+        return true;
+    }
+    if (GetFileModificationTime() == diskTime)
+        return false;
+    if (!showDialog)
+        return true;
+
+    if (wxMessageBox(wxString::Format(_("The file '%s' has been modified externally.\nWould you "
+                                        "like to reload the file?"),
+                                      GetFilePath()),
+                     _("File changed on disk"), wxYES_NO | wxICON_QUESTION, this) == wxYES)
+    {
+        const int firstLine = GetFirstVisibleLine();
+        const int linesOnScreen = LinesOnScreen();
+        const int pos = GetCurrentPos();
+        LoadFile(fn.GetFullPath(), wxEmptyString, true, wxEmptyString);
+        GotoLine(wxMin(firstLine + linesOnScreen, wxMax(GetLineCount() - 1, 0)));
+        LineScroll(0, -2);
+        SetEmptySelection(wxMin(pos, GetLength()));
+    }
+    else
+        SetFileModificationTime(wxInvalidDateTime);
+    return true;
+}

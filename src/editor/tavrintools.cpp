@@ -1,0 +1,447 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        src/editor/tavrintools.cpp
+// Purpose:     wxTavrin text tools: indenting, tabs and spaces, whitespace,
+//              rectangular paste, folding and end-of-line modes
+/////////////////////////////////////////////////////////////////////////////
+
+#include <wx/tavrin/tavrin.h>
+
+#include "tavrin_private.h"
+
+#include <wx/tokenzr.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The end-of-line names, indexed by the control's end-of-line mode.
+const char* const s_eolModeNames[] = {wxTRANSLATE("CRLF (Dos/MS Windows)"), wxTRANSLATE("CR (Mac)"),
+                                      wxTRANSLATE("LF (Unix)")};
+
+// Everything done while one of these lives is one undo action.
+class UndoAction
+{
+public:
+    explicit UndoAction(wxStyledTextCtrl& ctrl) : m_ctrl(ctrl) { m_ctrl.BeginUndoAction(); }
+    ~UndoAction() { m_ctrl.EndUndoAction(); }
+
+private:
+    wxStyledTextCtrl& m_ctrl;
+    wxDECLARE_NO_COPY_CLASS(UndoAction);
+};
+
+// The line range of a text tool: 0 with -1 is the whole document; otherwise
+// a negative top or bottom is the line of the selection start or end.
+void GetLineRange(const wxStyledTextCtrl& ctrl, int* top, int* bottom)
+{
+    const int lastLine = ctrl.GetLineCount() - 1;
+    if (*top == 0 && *bottom == -1)
+    {
+        *bottom = lastLine;
+        return;
+    }
+    if (*top < 0)
+        *top = ctrl.LineFromPosition(ctrl.GetSelectionStart());
+    if (*bottom < 0)
+        *bottom = ctrl.LineFromPosition(ctrl.GetSelectionEnd());
+    *top = wxClip(*top, 0, lastLine);
+    *bottom = wxClip(*bottom, 0, lastLine);
+    if (*top > *bottom)
+        std::swap(*top, *bottom);
+}
+
+// Style the text that is not styled yet, which also brings the fold levels
+// up to date.
+void UpdateFoldLevels(wxStyledTextCtrl& ctrl)
+{
+    const int styled = ctrl.GetEndStyled();
+    if (styled < ctrl.GetLength())
+        ctrl.Colourise(ctrl.PositionFromLine(ctrl.LineFromPosition(styled)), -1);
+}
+
+// One change within a line: the bytes from start to end become text.
+struct LineChange
+{
+    int line;
+    int start;
+    int end;
+    std::string text;
+};
+typedef std::vector<LineChange> LineChanges;
+
+// Whether text may be replaced across the start of the line: the line is
+// then removed and made anew, which would lose its markers, or show it
+// although it is folded away, or unfold it.
+bool CanRemakeLine(wxStyledTextCtrl& ctrl, int line)
+{
+    return ctrl.MarkerGet(line) == 0 && ctrl.GetLineVisible(line) && ctrl.GetFoldExpanded(line);
+}
+
+// A replacement larger than this is made without modification events: each
+// would carry a copy of the whole text replaced.
+const size_t s_quietReplaceSize = 1024 * 1024;
+
+// Make the changes, in document order, as one undo action. Each change is a
+// modification of its own in the control, and a modification costs the
+// control a redraw, so the changes of neighbouring lines are joined into one
+// wherever no line between them must stay.
+void ApplyLineChanges(wxTavrin& editor, const LineChanges& changes)
+{
+    struct Block
+    {
+        int start;
+        int end;
+        std::string text;
+        // Text put in at the start of a line goes before that line, which
+        // must then be one that can be made anew.
+        bool closed;
+    };
+    std::vector<Block> blocks;
+    const char* text = editor.GetCharacterPointer();
+    for (size_t n = 0; n < changes.size(); n++)
+    {
+        const LineChange& change = changes[n];
+        bool join = n > 0 && !blocks.back().closed;
+        for (int line = n > 0 ? changes[n - 1].line + 1 : 0; join && line <= change.line; line++)
+            join = CanRemakeLine(editor, line);
+        if (join)
+        {
+            Block& block = blocks.back();
+            block.text.append(text + block.end, change.start - block.end);
+            block.text += change.text;
+            block.end = change.end;
+        }
+        else
+        {
+            const bool closed = change.start == editor.PositionFromLine(change.line) &&
+                                !CanRemakeLine(editor, change.line);
+            blocks.push_back(Block{change.start, change.end, change.text, closed});
+        }
+    }
+
+    wxArrayTavrin views(editor.GetTavrinRefData()->m_editors);
+    if (views.Index(&editor) == wxNOT_FOUND)
+        views.Add(&editor);
+    UndoAction undo(editor);
+    for (size_t n = blocks.size(); n-- > 0;)
+    {
+        const Block& block = blocks[n];
+        const bool quiet = block.text.size() + (block.end - block.start) > s_quietReplaceSize;
+        wxArrayInt masks;
+        for (size_t v = 0; quiet && v < views.GetCount(); v++)
+        {
+            masks.Add(views[v]->GetModEventMask());
+            views[v]->SetModEventMask(0);
+        }
+        editor.SetTargetRange(block.start, block.end);
+        editor.ReplaceTargetRaw(block.text.data(), (int)block.text.size());
+        for (size_t v = 0; v < masks.GetCount(); v++)
+            views[v]->SetModEventMask(masks[v]);
+    }
+}
+
+// Where a position is after the changes; one inside a change goes to its
+// start, as when the text is deleted and inserted.
+int MapPosition(const LineChanges& changes, int pos)
+{
+    int shift = 0;
+    for (const LineChange& change : changes)
+    {
+        if (pos <= change.start)
+            break;
+        if (pos < change.end)
+            return change.start + shift;
+        shift += (int)change.text.size() - (change.end - change.start);
+    }
+    return pos + shift;
+}
+
+// Make the changes and keep the view: the selection, moved with the text or
+// left where it was, and the scroll position.
+void ReplaceLines(wxTavrin& ctrl, const LineChanges& changes, bool move_selection)
+{
+    if (changes.empty())
+        return;
+    const int anchor = ctrl.GetAnchor();
+    const int caret = ctrl.GetCurrentPos();
+    const int firstLine = ctrl.GetFirstVisibleLine();
+    const int xOffset = ctrl.GetXOffset();
+
+    // With folded lines the control looks at the folds of every line that a
+    // replacement removes, styling as it goes, also when it is undone; with
+    // the text styled beforehand that is quick.
+    const bool folded = !ctrl.GetAllLinesVisible();
+    if (folded)
+        UpdateFoldLevels(ctrl);
+    ApplyLineChanges(ctrl, changes);
+    if (folded)
+        UpdateFoldLevels(ctrl);
+
+    const int length = ctrl.GetLength();
+    ctrl.SetAnchor(move_selection ? MapPosition(changes, anchor) : wxMin(anchor, length));
+    ctrl.SetCurrentPos(move_selection ? MapPosition(changes, caret) : wxMin(caret, length));
+    ctrl.SetFirstVisibleLine(firstLine);
+    ctrl.SetXOffset(xOffset);
+}
+
+} // namespace
+
+void wxTavrin::IndentLines(int amount, int top_line, int bottom_line)
+{
+    if (GetReadOnly())
+        return;
+    GetLineRange(*this, &top_line, &bottom_line);
+
+    const int tabWidth = wxMax(1, GetTabWidth());
+    const bool useTabs = GetUseTabs();
+    const char* text = GetCharacterPointer();
+    LineChanges changes;
+    for (int line = top_line; line <= bottom_line; line++)
+    {
+        const int lineStart = PositionFromLine(line);
+        const int lineEnd = GetLineEndPosition(line);
+        int indent = 0;
+        int pos = lineStart;
+        for (; pos < lineEnd && (text[pos] == ' ' || text[pos] == '\t'); pos++)
+            indent = text[pos] == ' ' ? indent + 1 : (indent / tabWidth + 1) * tabWidth;
+
+        const int wanted = wxMax(0, indent + amount);
+        if (wanted == indent)
+            continue;
+        // as the control indents: tabs for whole tab widths, if it uses tabs
+        std::string indentation(useTabs ? wanted / tabWidth : 0, '\t');
+        indentation.append(useTabs ? wanted % tabWidth : wanted, ' ');
+        changes.push_back(LineChange{line, lineStart, pos, indentation});
+    }
+    ReplaceLines(*this, changes, true);
+}
+
+void wxTavrin::ConvertTabsToSpaces(bool to_spaces, int start_pos, int end_pos)
+{
+    if (GetReadOnly())
+        return;
+
+    const int length = GetLength();
+    if ((start_pos == 0 || start_pos == -1) && end_pos == -1)
+    {
+        start_pos = 0;
+        end_pos = length;
+    }
+    else
+    {
+        if (start_pos < 0)
+            start_pos = GetSelectionStart();
+        if (end_pos < 0)
+            end_pos = GetSelectionEnd();
+        if (start_pos == end_pos)
+        {
+            const int line = GetCurrentLine();
+            start_pos = PositionFromLine(line);
+            end_pos = GetLineEndPosition(line);
+        }
+    }
+    start_pos = wxClip(start_pos, 0, length);
+    end_pos = wxClip(end_pos, 0, length);
+    if (start_pos > end_pos)
+        std::swap(start_pos, end_pos);
+    if (start_pos == end_pos)
+        return;
+
+    // Matches as a search from the start of the range finds them: each tab,
+    // or each run of tab-width spaces, left to right.
+    const int tabWidth = wxMax(1, GetTabWidth());
+    const std::string spaces(tabWidth, ' ');
+    const char* text = GetCharacterPointer();
+    LineChanges changes;
+    const int lastLine = LineFromPosition(end_pos);
+    for (int line = LineFromPosition(start_pos); line <= lastLine; line++)
+    {
+        const int from = wxMax(start_pos, PositionFromLine(line));
+        const int to = wxMin(end_pos, GetLineEndPosition(line));
+        LineChange change{line, -1, -1, std::string()};
+        for (int pos = from; pos < to;)
+        {
+            const bool match = to_spaces ? text[pos] == '\t'
+                                         : pos + tabWidth <= to &&
+                                               memcmp(text + pos, spaces.data(), tabWidth) == 0;
+            if (!match)
+            {
+                pos++;
+                continue;
+            }
+            if (change.start < 0)
+                change.start = pos;
+            else
+                change.text.append(text + change.end, pos - change.end);
+            change.text += to_spaces ? spaces : std::string(1, '\t');
+            pos += to_spaces ? 1 : tabWidth;
+            change.end = pos;
+        }
+        if (change.start >= 0)
+            changes.push_back(change);
+    }
+    ReplaceLines(*this, changes, false);
+}
+
+bool wxTavrin::RemoveTrailingWhitespace(int top_line, int bottom_line)
+{
+    if (GetReadOnly())
+        return false;
+    GetLineRange(*this, &top_line, &bottom_line);
+
+    const char* text = GetCharacterPointer();
+    LineChanges changes;
+    for (int line = top_line; line <= bottom_line; line++)
+    {
+        const int lineStart = PositionFromLine(line);
+        const int lineEnd = GetLineEndPosition(line);
+        int pos = lineEnd;
+        while (pos > lineStart && (text[pos - 1] == ' ' || text[pos - 1] == '\t'))
+            pos--;
+        if (pos < lineEnd)
+            changes.push_back(LineChange{line, pos, lineEnd, std::string()});
+    }
+    ReplaceLines(*this, changes, true);
+    return !changes.empty();
+}
+
+bool wxTavrin::RemoveCharsAroundPos(int pos, const wxString& remove)
+{
+    if (pos < 0)
+        pos = GetCurrentPos();
+    if (pos > GetLength() || GetReadOnly())
+        return false;
+
+    const int line = LineFromPosition(pos);
+    const int lineStart = PositionFromLine(line);
+    const int lineEnd = GetLineEndPosition(line);
+    auto removable = [&](int from, int to)
+    { return to > from && remove.Find(GetTextRange(from, to)) != wxNOT_FOUND; };
+
+    int start = pos;
+    while (start > lineStart && removable(PositionBefore(start), start))
+        start = PositionBefore(start);
+    int end = pos;
+    while (end < lineEnd && removable(end, PositionAfter(end)))
+        end = PositionAfter(end);
+    if (start == end)
+        return false;
+
+    UndoAction undo(*this);
+    DeleteRange(start, end - start);
+    return true;
+}
+
+void wxTavrin::PasteRectangular(const wxString& str, int pos)
+{
+    if (GetReadOnly())
+        return;
+    if (pos < 0)
+        pos = GetCurrentPos();
+
+    // Columns rather than positions keep the block straight over tabs and
+    // never split a character that takes several bytes.
+    UndoAction undo(*this);
+    int line = LineFromPosition(pos);
+    const int column = GetColumn(pos);
+    const wxString eol(GetEOLString());
+
+    wxStringTokenizer pieces(str, wxT("\r\n"), wxTOKEN_STRTOK);
+    while (pieces.HasMoreTokens())
+    {
+        const wxString piece(pieces.GetNextToken());
+        if (line >= GetLineCount())
+            AppendText(eol);
+        int insertAt = FindColumn(line, column);
+        const int reached = GetColumn(insertAt);
+        if (reached < column)
+        {
+            InsertText(insertAt, wxString(wxT(' '), column - reached));
+            insertAt = FindColumn(line, column);
+        }
+        InsertText(insertAt, piece);
+        line++;
+    }
+}
+
+void wxTavrin::ToggleFold(int line)
+{
+    UpdateFoldLevels(*this);
+    if (line < 0)
+        line = GetCurrentLine();
+    if (!(GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG))
+        line = GetFoldParent(line);
+    if (line >= 0)
+        wxStyledTextCtrl::ToggleFold(line);
+}
+
+void wxTavrin::ExpandFoldsToLevel(int level, bool expand)
+{
+    UpdateFoldLevels(*this);
+    const int count = GetLineCount();
+    for (int line = 0; line < count; line++)
+    {
+        if (!(GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG))
+            continue;
+        const int lineLevel = wxTavrinGetFoldLevelNumber(*this, line);
+        if ((expand ? lineLevel <= level : lineLevel >= level) && GetFoldExpanded(line) != expand)
+            wxStyledTextCtrl::ToggleFold(line);
+    }
+    EnsureCaretVisible();
+}
+
+void wxTavrin::SetViewNonPrint(bool show)
+{
+    wxTavrinPrefs& prefs = GetEditorPrefs();
+    if (prefs.IsOk())
+    {
+        prefs.SetPrefInt(TAVRIN_PREF_VIEW_EOL, show ? 1 : 0, false);
+        prefs.SetPrefInt(TAVRIN_PREF_VIEW_WHITESPACE, show ? 1 : 0, true);
+    }
+    else
+    {
+        SetViewEOL(show);
+        SetViewWhiteSpace(show ? wxSTC_WS_VISIBLEALWAYS : wxSTC_WS_INVISIBLE);
+    }
+}
+
+bool wxTavrin::GetViewNonPrint() const
+{
+    return GetViewEOL() && GetViewWhiteSpace() != wxSTC_WS_INVISIBLE;
+}
+
+wxString wxTavrin::GetEOLString(int eolMode) const
+{
+    switch (eolMode < 0 ? GetEOLMode() : eolMode)
+    {
+        case wxSTC_EOL_CRLF:
+            return wxT("\r\n");
+        case wxSTC_EOL_CR:
+            return wxT("\r");
+        case wxSTC_EOL_LF:
+            return wxT("\n");
+    }
+    wxFAIL_MSG(wxT("Invalid EOL mode"));
+    return wxT("\n");
+}
+
+wxString wxTavrin::GetEOLModeName(int eolMode, bool short_name)
+{
+    wxCHECK_MSG(eolMode >= 0 && eolMode < (int)WXSIZEOF(s_eolModeNames), wxEmptyString,
+                wxT("Invalid EOL mode"));
+    if (short_name)
+        return wxString(s_eolModeNames[eolMode]).BeforeFirst(wxT(' '));
+    return wxGetTranslation(s_eolModeNames[eolMode]);
+}
+
+wxString wxTavrin::GetLineText(long line) const
+{
+    if (line < 0 || line >= GetLineCount())
+        return wxEmptyString;
+    return const_cast<wxTavrin*>(this)->GetTextRange(PositionFromLine(line),
+                                                     GetLineEndPosition(line));
+}

@@ -1,0 +1,89 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        src/util/windows.cpp
+// Purpose:     Window placement, the command-line usage box and the preview frame
+/////////////////////////////////////////////////////////////////////////////
+
+#include <wx/tavrin/wxext.h>
+
+#include <wx/app.h>
+#include <wx/cmdline.h>
+#include <wx/display.h>
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+
+void wxShowCommandLineUsage(wxWindow* parent)
+{
+    wxCHECK_RET(wxTheApp, wxT("No application in wxShowCommandLineUsage"));
+
+    wxCmdLineParser parser;
+    wxTheApp->OnInitCmdLine(parser);
+    wxMessageBox(parser.GetUsageString(), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION,
+                 parent);
+}
+
+void wxPlaceTopLevelWindow(wxTopLevelWindow* win, const wxPoint& pos, const wxSize& size,
+                           int margin_percent)
+{
+    wxCHECK_RET(win, wxT("Invalid window in wxPlaceTopLevelWindow"));
+    wxCHECK_RET(margin_percent >= 0 && margin_percent < 50,
+                wxT("Invalid margin in wxPlaceTopLevelWindow"));
+
+    const int display = wxDisplay::GetFromWindow(win);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+    const int percent = 100 - 2 * margin_percent;
+
+    // Each unset extent is a share of the display.
+    wxSize winSize = size;
+    if (winSize.x == wxDefaultCoord)
+        winSize.x = area.width * percent / 100;
+    if (winSize.y == wxDefaultCoord)
+        winSize.y = area.height * percent / 100;
+    win->SetSize(winSize);
+
+    if (pos == wxDefaultPosition)
+        win->CentreOnScreen(wxBOTH);
+    else
+        win->Move(pos);
+}
+
+void wxPlaceOverParent(wxTopLevelWindow* win, wxWindow* parent)
+{
+    wxCHECK_RET(win, wxT("Invalid window in wxPlaceOverParent"));
+
+    wxWindow* ref = parent ? wxGetTopLevelParent(parent) : wxTheApp->GetTopWindow();
+    wxTopLevelWindow* refTop = wxDynamicCast(ref, wxTopLevelWindow);
+    if (!refTop || refTop == win)
+        return;
+
+    if (refTop->IsMaximized() || refTop->IsFullScreen())
+        win->Maximize();
+    else
+        win->SetSize(refTop->GetRect(), wxSIZE_AUTO);
+}
+
+// ----------------------------------------------------------------------------
+// wxPreviewFrameEx
+// ----------------------------------------------------------------------------
+
+#if wxUSE_PRINTING_ARCHITECTURE
+
+wxIMPLEMENT_CLASS(wxPreviewFrameEx, wxPreviewFrame);
+
+wxPreviewFrameEx::wxPreviewFrameEx(wxPrintPreviewBase* preview, wxWindow* parent,
+                                   const wxString& title, const wxPoint& pos, const wxSize& size,
+                                   long style, const wxString& name)
+    : wxPreviewFrame(preview, parent, title, pos, size, style, name)
+{
+}
+
+bool wxPreviewFrameEx::Destroy()
+{
+    // Closing the preview would otherwise leave some other window in front.
+    wxWindow* parent = GetParent();
+    const bool ok = wxPreviewFrame::Destroy();
+    if (parent && !parent->IsBeingDeleted())
+        parent->Raise();
+    return ok;
+}
+
+#endif // wxUSE_PRINTING_ARCHITECTURE
