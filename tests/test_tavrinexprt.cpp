@@ -7,10 +7,12 @@
 
 #include <wx/tavrin/tavrinexprt.h>
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <sys/stat.h>
 
@@ -482,6 +484,320 @@ TEST_F(ExportTest, LongLineInEveryFormat)
     ASSERT_FALSE(Export(TAVRIN_EXPORT_TEX, wxT("long.tex")).empty());
     RunOK("cd " + Quote(m_dir.GetPath()) +
           " && pdflatex -interaction=nonstopmode -halt-on-error long.tex");
+}
+
+} // namespace
+
+namespace
+{
+
+// ----------------------------------------------------------------------------
+// Layouts the writers promise
+// ----------------------------------------------------------------------------
+
+size_t Count(const std::string& text, const std::string& needle)
+{
+    size_t count = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        count++;
+    return count;
+}
+
+TEST_F(ExportTest, Layouts)
+{
+    // One style throughout, so no tag or run comes between the characters.
+    m_editor->SetLanguage(TAVRIN_LANG_NULL);
+    struct Case
+    {
+        int format;
+        const char* text;
+        const char* expected;
+        size_t count;
+    };
+    const Case cases[] = {
+        // Leading blanks are hard ones, a blank between words stays one.
+        {TAVRIN_EXPORT_HTML, "  a b", "&nbsp;&nbsp;a b", 1},
+        {TAVRIN_EXPORT_HTML, "a\r\nb\r\n", "\r", 0},
+        // Three blanks: a blank and two hard ones; a tab at column 2 of
+        // width 4 is two characters.
+        {TAVRIN_EXPORT_HTMLCSS, "a   b", "a &#160;&#160;b", 1},
+        {TAVRIN_EXPORT_HTMLCSS, "ab\tc", "ab&#160; c", 1},
+        {TAVRIN_EXPORT_HTMLCSS, "a\r\nb\r\n", "<br />", 2},
+        {TAVRIN_EXPORT_RTF, "ab\tc", "ab  c", 1},
+        {TAVRIN_EXPORT_RTF, "a\r\nb\r\n", "\\par", 2},
+        {TAVRIN_EXPORT_RTF, "{\\}", "\\{\\\\\\}", 1},
+        {TAVRIN_EXPORT_RTF, "\xc3\xa9\xf0\x9f\x98\x80", "\\u233?\\u-10179?\\u-8704?", 1},
+        {TAVRIN_EXPORT_XML, "a  b", "a<s n='2'/>b", 1},
+        // Runs of empty lines are one empty line element; the numbers go on.
+        {TAVRIN_EXPORT_XML, "x\n\n\n\ny", "</line>\n<line/>\n<line n='5'>", 1},
+        // Blanks at the end of a line stay in it.
+        {TAVRIN_EXPORT_XML, "a  \nb", "a<s n='2'/></t></line>", 1},
+        {TAVRIN_EXPORT_XML, "#&<>", "<h/><a/><l/><g/>", 1},
+        {TAVRIN_EXPORT_TEX, "100%", "100\\%", 1},
+        {TAVRIN_EXPORT_TEX, "a\\b", "a{\\textbackslash}b", 1},
+        {TAVRIN_EXPORT_TEX, "^~", "\\textasciicircum{}\\textasciitilde{}", 1},
+        {TAVRIN_EXPORT_TEX, "a  b", "a{\\hspace*{1em}} b", 1},
+        {TAVRIN_EXPORT_PDF, "(a)\\", "(\\(a\\)\\\\)Tj", 1},
+        {TAVRIN_EXPORT_PDF, "\xc3\xa9\xe2\x82\xac\xe6\x97\xa5", "(\xe9\x80?)Tj", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        SetText(c.text);
+        EXPECT_EQ(Count(ExportBytes(c.format), c.expected), c.count) << ExportBytes(c.format);
+    }
+}
+
+TEST_F(ExportTest, EmptyDocument)
+{
+    SetText(std::string());
+    const std::string rtf = ExportBytes(TAVRIN_EXPORT_RTF);
+    EXPECT_NE(rtf.find("{\\fonttbl"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\colortbl"), std::string::npos);
+    EXPECT_EQ(rtf.substr(rtf.size() - 6), "\\cf0 }");
+    const std::string html = ExportBytes(TAVRIN_EXPORT_HTML);
+    EXPECT_NE(html.find("<BODY><TT><PRE>\n\n</PRE></TT></BODY></HTML>"), std::string::npos);
+    // One page, which only starts the text and sets the style.
+    const std::string pdf = ExportBytes(TAVRIN_EXPORT_PDF);
+    EXPECT_EQ(Count(pdf, "/Type/Page/"), 1u);
+    EXPECT_NE(pdf.find("stream\nBT 1 0 0 1 72 762 Tm\n/F1 10 Tf "), std::string::npos);
+    EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
+    // The command of the default style is there for the empty text.
+    EXPECT_NE(ExportBytes(TAVRIN_EXPORT_TEX).find("\\newcommand{\\scitea}"), std::string::npos);
+}
+
+// Two styles with one font in different letter case share a font entry.
+TEST_F(ExportTest, RTFFontsCompareWithoutCase)
+{
+    Styles().SetFaceName(TAVRIN_STYLE_DEFAULT, wxT("DejaVu Sans Mono"));
+    Styles().SetFaceName(TAVRIN_STYLE_KEYWORD1, wxT("Free;Mono {x}"));
+    Styles().SetUseDefault(TAVRIN_STYLE_KEYWORD1, TAVRIN_STYLE_USEDEFAULT_FACENAME, false);
+    Styles().SetFaceName(TAVRIN_STYLE_COMMENT, wxT("FREE;MONO {X}"));
+    Styles().SetUseDefault(TAVRIN_STYLE_COMMENT, TAVRIN_STYLE_USEDEFAULT_FACENAME, false);
+    SetText("int x; /* c */\n");
+    const std::string rtf = ExportBytes(TAVRIN_EXPORT_RTF);
+    EXPECT_EQ(Count(rtf, "\\fnil"), 2u) << rtf;
+    EXPECT_EQ(Count(rtf, "{\\f1\\fnil\\fcharset1 FREE\\'3bMONO \\{X\\};}"), 1u) << rtf;
+}
+
+// A font face with quotes and markup stays inside its CSS string.
+TEST_F(ExportTest, CSSFontNameIsEscaped)
+{
+    REQUIRE_TOOL("xmllint");
+    Styles().SetFaceName(TAVRIN_STYLE_DEFAULT, wxT("Evil' </style> & \"Mono\" \u00e9"));
+    SetText("int x;\n");
+    const wxString path = Export(TAVRIN_EXPORT_HTMLCSS, wxT("font.html"));
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(RunOK("xmllint --noout " + Quote(path)), "");
+    EXPECT_NE(ReadFileBytes(path).find("font-family: 'Evil\\27  \\3C \\2F style\\3E  \\26  \\22 "
+                                       "Mono\\22  \\E9 ';"),
+              std::string::npos);
+}
+
+// ----------------------------------------------------------------------------
+// Prompts and failures
+// ----------------------------------------------------------------------------
+
+TEST_F(ExportTest, ExtensionsAndWildcards)
+{
+    const struct
+    {
+        int format;
+        const char* ext;
+        const char* wildcard;
+    } cases[] = {
+        {TAVRIN_EXPORT_HTML, "html", "HTML (html,htm)|*.html;*.htm"},
+        {TAVRIN_EXPORT_HTMLCSS, "html", "HTML (html,htm)|*.html;*.htm"},
+        {TAVRIN_EXPORT_PDF, "pdf", "PDF (pdf)|*.pdf"},
+        {TAVRIN_EXPORT_RTF, "rtf", "RTF (rtf)|*.rtf"},
+        {TAVRIN_EXPORT_TEX, "tex", "LaTex (tex)|*.tex"},
+        {TAVRIN_EXPORT_XML, "xml", "XML (xml)|*.xml"},
+        {-1, "", "*.*"},
+        {TAVRIN_EXPORT__MAX, "", "*.*"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(wxTavrinExporter::GetExtension(c.format), c.ext);
+        EXPECT_EQ(wxTavrinExporter::GetWildcards(c.format), c.wildcard);
+    }
+}
+
+TEST_F(ExportTest, OverwriteAsksFirst)
+{
+    SetText("replacement");
+    const wxString path = m_dir.Write(wxT("old.html"), "old");
+    wxTavrinExporter exporter(m_editor);
+    wxTEST_DIALOG(
+        EXPECT_FALSE(exporter.ExportToFile(TAVRIN_EXPORT_HTML, wxFileName(path), true, true)),
+        ExpectMessage(wxT("Overwrite file : '") + path + wxT("'?"), wxCANCEL, wxT("Export error")));
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    wxTEST_DIALOG(
+        EXPECT_TRUE(exporter.ExportToFile(TAVRIN_EXPORT_HTML, wxFileName(path), true, true)),
+        ExpectMessage(wxT("Overwrite file"), wxOK));
+    EXPECT_NE(ReadFileBytes(path).find("replacement"), std::string::npos);
+
+    // The document's own file is never replaced unasked.
+    const wxString own = m_dir.Write(wxT("own.cpp"), "int x;");
+    m_editor->SetFileName(wxFileName(own));
+    wxTEST_DIALOG(
+        EXPECT_FALSE(exporter.ExportToFile(TAVRIN_EXPORT_XML, wxFileName(own), false, false)),
+        ExpectMessage(wxT("Overwrite file"), wxCANCEL));
+    EXPECT_EQ(ReadFileBytes(own), "int x;");
+}
+
+TEST_F(ExportTest, FailureIsReportedAndLeavesNoFile)
+{
+    SetText("text");
+    m_dir.Write(wxT("plain"), "a file, not a folder");
+    const wxString targets[] = {m_dir.File(wxT("missing/out.pdf")),
+                                m_dir.File(wxT("plain/out.pdf")), m_dir.GetPath()};
+    wxTavrinExporter exporter(m_editor);
+    for (int format = 0; format < TAVRIN_EXPORT__MAX; format++)
+    {
+        for (const wxString& target : targets)
+        {
+            SCOPED_TRACE(target.utf8_string());
+            wxTEST_DIALOG(
+                EXPECT_FALSE(exporter.ExportToFile(format, wxFileName(target), false, true)),
+                ExpectMessage(wxT("Unable to export to file : '") + target + wxT("'."), wxOK,
+                              wxT("Export error")));
+        }
+    }
+    wxTEST_DIALOG(EXPECT_FALSE(exporter.ExportToFile(
+                      TAVRIN_EXPORT__MAX, wxFileName(m_dir.File(wxT("x"))), false, true)),
+                  ExpectMessage(wxT("Unable to export to file"), wxOK));
+    EXPECT_FALSE(exporter.ExportToFile(-1, wxFileName(m_dir.File(wxT("x"))), false, false));
+    // Nothing was left behind: only the file made above.
+    wxArrayString files;
+    wxDir::GetAllFiles(m_dir.GetPath(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(files.GetCount(), 1u);
+}
+
+TEST_F(ExportTest, NoEditor)
+{
+    std::unique_ptr<wxTavrinExporter> exporter;
+    TAVRIN_EXPECT_ASSERT("Invalid editor", exporter.reset(new wxTavrinExporter(NULL)));
+    const wxFileName name(m_dir.File(wxT("none.html")));
+    TAVRIN_EXPECT_ASSERT("Invalid editor", EXPECT_FALSE(exporter->SaveToHTML(name)));
+    TAVRIN_EXPECT_ASSERT("Invalid editor", EXPECT_FALSE(exporter->SaveToPDF(name)));
+    TAVRIN_EXPECT_ASSERT("Invalid editor", EXPECT_EQ(exporter->RenderAsHTML(0, -1), wxString()));
+    EXPECT_FALSE(name.FileExists());
+}
+
+// ----------------------------------------------------------------------------
+// The export dialog and the editor's commands
+// ----------------------------------------------------------------------------
+
+class ExportDialogTest : public ExportTest
+{
+protected:
+    void TearDown() override
+    {
+        wxTavrinExportDialog::m_fileNames.Clear();
+        wxTavrinExportDialog::m_file_format = TAVRIN_EXPORT_HTML;
+        ExportTest::TearDown();
+    }
+
+    static void Choose(wxTavrinExportDialog& dialog, int format)
+    {
+        dialog.GetFormatChoice()->SetSelection(format);
+        wxCommandEvent event(wxEVT_CHOICE, ID_TAVRINDLG_EXPORT_FORMAT_CHOICE);
+        event.SetEventObject(dialog.GetFormatChoice());
+        event.SetInt(format);
+        dialog.GetFormatChoice()->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void Click(wxTavrinExportDialog& dialog, int id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(dialog.FindWindow(id));
+        dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(event);
+    }
+};
+
+TEST_F(ExportDialogTest, FormatChangesTheExtension)
+{
+    wxTavrinExportDialog dialog(m_editor);
+    EXPECT_EQ(dialog.GetTitle(), wxT("Export file"));
+    EXPECT_EQ(dialog.GetFormatChoice()->GetCount(), unsigned(TAVRIN_EXPORT__MAX));
+    EXPECT_EQ(dialog.GetFileFormat(), TAVRIN_EXPORT_HTML);
+    EXPECT_TRUE(dialog.GetExtensionCheckBox()->IsChecked());
+
+    const wxString base = m_dir.File(wxT("doc"));
+    dialog.SetFileName(wxFileName(base + wxT(".html")));
+    Choose(dialog, TAVRIN_EXPORT_PDF);
+    EXPECT_EQ(dialog.GetFileName().GetFullPath(), base + wxT(".pdf"));
+    dialog.GetExtensionCheckBox()->SetValue(false);
+    Choose(dialog, TAVRIN_EXPORT_RTF);
+    EXPECT_EQ(dialog.GetFileName().GetFullPath(), base + wxT(".pdf"));
+
+    // The browse button takes the chosen name with the format's extension.
+    dialog.GetExtensionCheckBox()->SetValue(true);
+    wxTEST_DIALOG(Click(dialog, ID_TAVRINDLG_EXPORT_FILENAME_BITMAPBUTTON),
+                  ExpectFileDialog(m_dir.File(wxT("chosen.txt"))));
+    EXPECT_EQ(dialog.GetFileName().GetFullPath(), m_dir.File(wxT("chosen.rtf")));
+    EXPECT_EQ(dialog.GetFileNameCombo()->GetCount(), 3u);
+
+    // OK remembers the name and the format for the next dialog.
+    Click(dialog, wxID_OK);
+    wxTavrinExportDialog next(m_editor);
+    EXPECT_EQ(next.GetFileFormat(), TAVRIN_EXPORT_RTF);
+    ASSERT_EQ(next.GetFileNameCombo()->GetCount(), 1u);
+    EXPECT_EQ(next.GetFileNameCombo()->GetString(0), m_dir.File(wxT("chosen.rtf")));
+}
+
+} // namespace
+
+// The export dialog answered with a format and a file name.
+template <>
+class wxExpectModal<wxTavrinExportDialog> : public wxExpectModalBase<wxTavrinExportDialog>
+{
+public:
+    wxExpectModal(int format, const wxString& path) : m_format(format), m_path(path) {}
+
+protected:
+    virtual int OnInvoked(wxTavrinExportDialog* dlg) const wxOVERRIDE
+    {
+        dlg->GetFormatChoice()->SetSelection(m_format);
+        dlg->GetFileNameCombo()->SetValue(m_path);
+        return wxID_OK;
+    }
+
+    int m_format;
+    wxString m_path;
+};
+
+namespace
+{
+
+bool Command(wxTavrin* editor, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(editor);
+    return editor->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(ExportDialogTest, EditorExportCommand)
+{
+    SetText("int x; // <&>\n");
+    const wxString path = m_dir.File(wxT("cmd.xml"));
+    wxTEST_DIALOG(EXPECT_TRUE(Command(m_editor, ID_TAVRIN_EXPORT)),
+                  wxExpectModal<wxTavrinExportDialog>(TAVRIN_EXPORT_XML, path));
+    EXPECT_NE(ReadFileBytes(path).find("<l/><a/><g/>"), std::string::npos);
+}
+
+// Another X client reads the clipboard's HTML and its plain text.
+TEST_F(ExportTest, CopyAsHTML)
+{
+    REQUIRE_TOOL("xclip");
+    SetText("int a; // <b>\n\xc3\xa9\n");
+    m_editor->SetSelection(0, m_editor->GetLength());
+    EXPECT_TRUE(Command(m_editor, ID_TAVRIN_COPY_HTML));
+    const std::string html = ReadSelection("clipboard", "text/html");
+    EXPECT_NE(html.find("// &lt;b&gt;\r\n"), std::string::npos) << html;
+    EXPECT_NE(html.find("&#233;\r\n"), std::string::npos) << html;
+    EXPECT_EQ(html.find("\n<"), html.find("\r\n<") + 1) << "every line ends in CR LF";
+    EXPECT_EQ(ReadSelection("clipboard"), html);
 }
 
 } // namespace

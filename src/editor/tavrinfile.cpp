@@ -297,38 +297,6 @@ wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& f
     return dialog.GetPath();
 }
 
-// A file written beside the file it replaces and moved over it only when
-// every byte is written and flushed: a failed save leaves the old file as it
-// was and no trace of the new one. Saving through a symbolic link replaces
-// the link's target, and the link stays.
-class wxTavrinReplacementFile
-{
-public:
-    ~wxTavrinReplacementFile() { Discard(); }
-
-    // Creates the new file; false when the target cannot be written.
-    bool Open(const wxString& path)
-    {
-        const wxString target = wxTavrinResolveLinks(path);
-        const wxTavrinFileFacts facts = wxTavrinReadFileFacts(target);
-        if (facts.exists && (facts.directory || !facts.writable))
-            return false;
-        if (!wxTavrinCreateReplacement(target, m_replacement))
-            return false;
-        // The old file's permissions and owner; a new file gets the usual
-        // permissions.
-        return facts.exists ? wxTavrinCopyModeAndOwner(m_replacement, facts)
-                            : wxTavrinSetNewFileMode(m_replacement);
-    }
-
-    wxFile& GetFile() { return m_replacement.file; }
-    bool Commit() { return wxTavrinCommitReplacement(m_replacement); }
-    void Discard() { wxTavrinDiscardReplacement(m_replacement); }
-
-private:
-    wxTavrinReplacement m_replacement;
-};
-
 // Text from bytes known to be UTF-8. The toolkit's own check would look at a
 // byte past an empty range.
 wxString FromValidUTF8(const char* bytes, size_t len)

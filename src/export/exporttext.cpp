@@ -6,12 +6,10 @@
 
 #include "exporttext.h"
 
-#include <wx/file.h>
-#include <wx/stc/stc.h>
+#include "../editor/fileplatform.h"
 
-#include <errno.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <wx/log.h>
+#include <wx/stc/stc.h>
 
 namespace tavrin_export
 {
@@ -207,46 +205,23 @@ void AppendMarkupText(std::string& out, const wxString& text, bool ascii)
 
 bool WriteFileReplacing(const wxFileName& fileName, const std::string& bytes)
 {
-    const wxString target = fileName.GetFullPath();
-    if (target.empty())
+    // As saving does: a new file beside the old one, moved into place
+    // when every byte is written. The caller reports a failure itself.
+    wxLogNull noLog;
+    wxTavrinReplacementFile file;
+    if (!file.Open(fileName.GetFullPath()))
         return false;
-    struct stat st;
-    const bool exists = stat(target.fn_str(), &st) == 0;
-    if (exists && (S_ISDIR(st.st_mode) || access(target.fn_str(), W_OK) != 0))
-        return false;
-
-    wxFile file;
-    const wxString temp = wxFileName::CreateTempFileName(
-        fileName.GetPathWithSep() + wxT(".") + fileName.GetFullName() + wxT("."), &file);
-    if (temp.empty())
-        return false;
-
-    mode_t mode;
-    if (exists)
-        mode = st.st_mode & 07777;
-    else
-    {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = fchmod(file.fd(), mode) == 0;
     const char* p = bytes.data();
     size_t left = bytes.size();
-    while (ok && left > 0)
+    while (left > 0)
     {
-        const size_t n = file.Write(p, left);
-        ok = n > 0;
+        const size_t n = file.GetFile().Write(p, left);
+        if (n == 0)
+            return false;
         p += n;
         left -= n;
     }
-    ok = ok && file.Flush() && file.Close();
-    if (file.IsOpened())
-        file.Close();
-    if (ok && wxRename(temp, target) == 0)
-        return true;
-    wxRemoveFile(temp);
-    return false;
+    return file.Commit();
 }
 
 } // namespace tavrin_export

@@ -186,6 +186,8 @@ public:
     bool ShowBookmarkDialog();
     // The document properties, where the encoding of the next save is chosen.
     void ShowPropertiesDialog();
+    // Asks for a format and a file and exports to it; whether it was written.
+    bool ShowExportDialog();
 
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);
