@@ -685,6 +685,31 @@ TEST_F(CommandsTest, FoldCommands)
     EXPECT_FALSE(expanded(3));
 }
 
+// Fold commands and EnsureStyled see the whole document at once, although the
+// control has only coloured what it has shown.
+TEST_F(CommandsTest, FoldsAndStylesOfTextNotShownYet)
+{
+    wxString text;
+    for (int n = 0; n < 3000; n++)
+        text += wxString::Format(wxT("int f%d()\n{\n    return %d;\n}\n"), n, n);
+    m_editor->SetText(text);
+    m_editor->SetLanguage(TAVRIN_LANG_CPP);
+    const int lastHeader = m_editor->GetLineCount() - 4; // the last "{"
+    ASSERT_LT(m_editor->GetEndStyled(), m_editor->GetLength());
+
+    EXPECT_TRUE(Command(ID_TAVRIN_FOLDS_COLLAPSE_ALL));
+    EXPECT_FALSE(m_editor->GetFoldExpanded(lastHeader));
+    EXPECT_FALSE(m_editor->GetLineVisible(lastHeader + 1));
+    EXPECT_TRUE(Command(ID_TAVRIN_FOLDS_EXPAND_ALL));
+
+    m_editor->SetLanguage(TAVRIN_LANG_NULL);
+    m_editor->SetLanguage(TAVRIN_LANG_CPP);
+    const int number = m_editor->GetLength() - 5; // the last digit of 2999
+    m_editor->EnsureStyled(number + 1);
+    EXPECT_GE(m_editor->GetEndStyled(), number + 1);
+    EXPECT_EQ(m_editor->GetStyleAt(number), wxSTC_C_NUMBER);
+}
+
 TEST_F(CommandsTest, WordCompletion)
 {
     SetMarkedText("foo food fo fox1\nfo|");

@@ -37,6 +37,7 @@ protected:
     {
         m_editor->SetText(text);
         m_editor->SetLanguage(lang_n);
+        m_editor->EnsureStyled();
     }
 
     // The lexer style of every character of the first occurrence of a word,
@@ -320,6 +321,10 @@ TEST_F(LangsTest, SamplesHighlightInTheirLanguage)
         }
         EXPECT_EQ(m_editor->GetLexer(), Langs().GetLexer(row.lang));
 
+        // The shown editor colours the whole sample while idle (a lexer may
+        // leave the final end of line unstyled).
+        EXPECT_TRUE(
+            Until([this]() { return m_editor->GetEndStyled() + 1 >= m_editor->GetLength(); }));
         EXPECT_EQ(StyleOfWord(row.word), row.style) << row.word;
         if (Langs().GetKeyWordsCount(row.lang) > 0 && !Langs().GetKeyWords(row.lang, 0).empty())
         {
@@ -419,6 +424,7 @@ TEST_F(LangsTest, UserKeywordsAndStylesReachTheEditor)
     EXPECT_EQ(Langs().GetUserKeyWords(TAVRIN_LANG_PYTHON, 0), wxString());
     EXPECT_EQ(Langs().GetUserTAVRINStyle(TAVRIN_LANG_PYTHON, comment), -1);
     m_editor->SetLanguage(TAVRIN_LANG_PYTHON);
+    m_editor->EnsureStyled();
     EXPECT_EQ(StyleOfWord(wxT("self")), wxSTC_P_IDENTIFIER);
     ExpectDrawnAs(wxSTC_P_COMMENTLINE, TAVRIN_STYLE_COMMENTLINE);
 }

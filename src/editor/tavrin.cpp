@@ -56,9 +56,15 @@ void wxTavrinRefData::SetFileName(const wxFileName& fileName)
 {
     m_fileName = fileName;
     if (fileName.FileExists())
+    {
         m_modTime = fileName.GetModificationTime();
+        m_diskStamp = wxTavrinDiskStamp::Read(fileName.GetFullPath());
+    }
     else
+    {
         m_modTime = wxInvalidDateTime;
+        m_diskStamp = wxTavrinDiskStamp();
+    }
 }
 
 void wxTavrinRefData::SetLanguageId(int lang_n)
@@ -132,6 +138,8 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
         m_state |= TAVRIN_CANPASTE;
 
     SetProperty(wxT("fold"), wxT("1"));
+    // Colour what is shown first and the rest of the document while idle.
+    SetIdleStyling(wxSTC_IDLESTYLING_ALL);
     GetTavrinRefData()->m_editors.Add(this);
     m_sendEvents = true;
     return true;

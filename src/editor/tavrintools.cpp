@@ -54,15 +54,6 @@ void GetLineRange(const wxStyledTextCtrl& ctrl, int* top, int* bottom)
         std::swap(*top, *bottom);
 }
 
-// Style the text that is not styled yet, which also brings the fold levels
-// up to date.
-void UpdateFoldLevels(wxStyledTextCtrl& ctrl)
-{
-    const int styled = ctrl.GetEndStyled();
-    if (styled < ctrl.GetLength())
-        ctrl.Colourise(ctrl.PositionFromLine(ctrl.LineFromPosition(styled)), -1);
-}
-
 // One change within a line: the bytes from start to end become text.
 struct LineChange
 {
@@ -176,10 +167,10 @@ void ReplaceLines(wxTavrin& ctrl, const LineChanges& changes, bool move_selectio
     // the text styled beforehand that is quick.
     const bool folded = !ctrl.GetAllLinesVisible();
     if (folded)
-        UpdateFoldLevels(ctrl);
+        ctrl.EnsureStyled();
     ApplyLineChanges(ctrl, changes);
     if (folded)
-        UpdateFoldLevels(ctrl);
+        ctrl.EnsureStyled();
 
     const int length = ctrl.GetLength();
     ctrl.SetAnchor(move_selection ? MapPosition(changes, anchor) : wxMin(anchor, length));
@@ -368,9 +359,21 @@ void wxTavrin::PasteRectangular(const wxString& str, int pos)
     }
 }
 
+void wxTavrin::EnsureStyled(int endPos)
+{
+    const int length = GetLength();
+    if (endPos < 0 || endPos > length)
+        endPos = length;
+    // Styling goes on from the start of the line where it stopped, as the
+    // control's own does, so that the lexer starts from a known state.
+    const int styled = GetEndStyled();
+    if (styled < endPos)
+        Colourise(PositionFromLine(LineFromPosition(styled)), endPos);
+}
+
 void wxTavrin::ToggleFold(int line)
 {
-    UpdateFoldLevels(*this);
+    EnsureStyled();
     if (line < 0)
         line = GetCurrentLine();
     if (!(GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG))
@@ -381,7 +384,7 @@ void wxTavrin::ToggleFold(int line)
 
 void wxTavrin::ExpandFoldsToLevel(int level, bool expand)
 {
-    UpdateFoldLevels(*this);
+    EnsureStyled();
     const int count = GetLineCount();
     for (int line = 0; line < count; line++)
     {

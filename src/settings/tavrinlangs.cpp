@@ -122,7 +122,7 @@ bool wxTavrinLangsUserMap::IsEqualTo(const wxTavrinLangsUserMap& other) const
 // wxTavrinLangs_RefData
 // ----------------------------------------------------------------------------
 
-wxTavrinLangs_RefData::wxTavrinLangs_RefData()
+wxTavrinLangs_RefData::wxTavrinLangs_RefData() : m_patternsSplit(false)
 {
     for (int n = 0; n < TAVRIN_LANG__MAX; n++)
         m_langs[n] = NULL;
@@ -132,6 +132,7 @@ void wxTavrinLangs_RefData::CopyLanguages(const wxTavrinLangs_RefData& other)
 {
     std::copy(other.m_langs, other.m_langs + TAVRIN_LANG__MAX, m_langs);
     m_filePatterns = other.m_filePatterns;
+    m_patternsSplit = false;
     m_styles = other.m_styles;
     m_words = other.m_words;
 }
@@ -186,6 +187,7 @@ void wxTavrinLangs::Reset()
     wxCHECK_RET(IsOk(), wxT("Langs not created"));
     wxTavrinLangs_RefData* data = GetLangsRefData();
     data->m_filePatterns.Clear();
+    data->m_patternsSplit = false;
     data->m_styles.Clear();
     data->m_words.Clear();
 }
@@ -385,6 +387,7 @@ void wxTavrinLangs::SetUserFilePattern(int lang_n, const wxString& filePattern)
     if (!lang)
         return;
     wxTavrinLangsUserMap& patterns = GetLangsRefData()->m_filePatterns;
+    GetLangsRefData()->m_patternsSplit = false;
     if (filePattern == wxString::FromAscii(lang->file_patterns))
         patterns.Remove(lang_n);
     else
@@ -439,10 +442,31 @@ int wxTavrinLangs::FindLanguageByFilename(const wxFileName& fileName) const
     wxString fileNamePart, fileExt;
     SplitNameExt(path, &fileNamePart, &fileExt);
 
+    wxTavrinLangs_RefData* data = GetLangsRefData();
+    if (!data->m_patternsSplit)
+        SplitFilePatterns();
     int found = TAVRIN_LANG_NULL;
+    for (const wxTavrinLangs_RefData::SplitPattern& pattern : data->m_splitPatterns)
+    {
+        if (pattern.catchAll)
+        {
+            found = pattern.lang; // unless a later pattern matches
+            continue;
+        }
+        if ((pattern.ext == wxT("*") || pattern.ext == fileExt) &&
+            (pattern.name == wxT("*") || pattern.name == fileNamePart))
+            return pattern.lang;
+    }
+    return found;
+}
+
+void wxTavrinLangs::SplitFilePatterns() const
+{
+    wxTavrinLangs_RefData* data = GetLangsRefData();
+    data->m_splitPatterns.clear();
     for (int lang_n = 0; lang_n < GetCount(); lang_n++)
     {
-        if (!GetLangsRefData()->m_langs[lang_n] || !UseLanguage(lang_n))
+        if (!data->m_langs[lang_n] || !UseLanguage(lang_n))
             continue;
 
         wxStringTokenizer tokens(GetFilePattern(lang_n).Lower(), wxT(";"), wxTOKEN_RET_EMPTY_ALL);
@@ -452,18 +476,14 @@ int wxTavrinLangs::FindLanguageByFilename(const wxFileName& fileName) const
             wxString token(tokens.GetNextToken().Trim(true).Trim(false));
             if (token.empty())
                 continue; // as after a trailing ";"
-            if (token == wxT("*") || token == wxT("*.*"))
-            {
-                found = lang_n; // a catch-all, unless a later pattern matches
-                continue;
-            }
-            wxString name, ext;
-            SplitNameExt(token, &name, &ext);
-            if ((ext == wxT("*") || ext == fileExt) && (name == wxT("*") || name == fileNamePart))
-                return lang_n;
+            wxTavrinLangs_RefData::SplitPattern pattern{lang_n, false, wxString(), wxString()};
+            pattern.catchAll = token == wxT("*") || token == wxT("*.*");
+            if (!pattern.catchAll)
+                SplitNameExt(token, &pattern.name, &pattern.ext);
+            data->m_splitPatterns.push_back(pattern);
         }
     }
-    return found;
+    data->m_patternsSplit = true;
 }
 
 void wxTavrinLangs::UpdateEditor(wxTavrin* editor)
@@ -495,8 +515,8 @@ void wxTavrinLangs::UpdateEditor(wxTavrin* editor)
     int words = GetKeyWordsCount(lang_n);
     for (int n = 0; n < words; n++)
         editor->SetKeyWords(n, GetKeyWords(lang_n, n));
-
-    editor->Colourise(0, -1);
+    // No colouring here: the editor colours what it shows and the rest
+    // while idle, so a large file appears at once.
 }
 
 // ----------------------------------------------------------------------------

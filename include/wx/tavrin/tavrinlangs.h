@@ -10,6 +10,8 @@
 #include <wx/tavrin/tavrinprefs.h>
 #include <wx/arrstr.h>
 
+#include <vector>
+
 class WXDLLIMPEXP_FWD_BASE wxFileName;
 
 // ----------------------------------------------------------------------------
@@ -178,6 +180,19 @@ public:
     wxTavrinLangsUserMap m_filePatterns;             // key: language id
     wxTavrinLangsUserMap m_styles;                   // key: language id * 1000 + map index
     wxTavrinLangsUserMap m_words;                    // key: language id * 1000 + list index
+
+    // The file patterns of the languages in use, split into lower-case name
+    // and extension in table order: made on the first search by file name
+    // and dropped whenever a pattern changes.
+    struct SplitPattern
+    {
+        int lang;
+        bool catchAll; // "*" or "*.*"
+        wxString name;
+        wxString ext;
+    };
+    std::vector<SplitPattern> m_splitPatterns;
+    bool m_patternsSplit;
 };
 
 class WXDLLIMPEXP_TAVRIN wxTavrinLangs : public wxTavrinPrefBase
@@ -270,6 +285,8 @@ protected:
     }
 
 private:
+    // Fill the split patterns of the data.
+    void SplitFilePatterns() const;
     // The built-in definition of a language id, NULL where there is none.
     static const TavrinLanguage* GetInitLanguage(int lang_n);
 
