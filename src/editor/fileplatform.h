@@ -97,36 +97,4 @@ private:
 // Removes the temporaries that killed saves of path left in folder.
 void wxTavrinRemoveStaleTemps(const wxString& folder, const wxString& path);
 
-// A file written beside the file it replaces and moved over it only when
-// every byte is written and flushed: a failed save leaves the old file as it
-// was and no trace of the new one. Saving through a symbolic link replaces
-// the link's target, and the link stays.
-class wxTavrinReplacementFile
-{
-public:
-    ~wxTavrinReplacementFile() { Discard(); }
-
-    // Creates the new file; false when the target cannot be written.
-    bool Open(const wxString& path)
-    {
-        const wxString target = wxTavrinResolveLinks(path);
-        const wxTavrinFileFacts facts = wxTavrinReadFileFacts(target);
-        if (facts.exists && (facts.directory || !facts.writable))
-            return false;
-        if (!wxTavrinCreateReplacement(target, m_replacement))
-            return false;
-        // The old file's permissions and owner; a new file gets the usual
-        // permissions.
-        return facts.exists ? wxTavrinCopyModeAndOwner(m_replacement, facts)
-                            : wxTavrinSetNewFileMode(m_replacement);
-    }
-
-    wxFile& GetFile() { return m_replacement.file; }
-    bool Commit() { return wxTavrinCommitReplacement(m_replacement); }
-    void Discard() { wxTavrinDiscardReplacement(m_replacement); }
-
-private:
-    wxTavrinReplacement m_replacement;
-};
-
 #endif // _TAVRIN_FILEPLATFORM_H_

@@ -205,11 +205,11 @@ void AppendMarkupText(std::string& out, const wxString& text, bool ascii)
 
 bool WriteFileReplacing(const wxFileName& fileName, const std::string& bytes)
 {
-    // As saving does: a new file beside the old one, moved into place
-    // when every byte is written. The caller reports a failure itself.
+    // As saving does: the new content is complete before the old file is
+    // given up. The caller reports a failure itself.
     wxLogNull noLog;
-    wxTavrinReplacementFile file;
-    if (!file.Open(fileName.GetFullPath()))
+    wxTavrinSafeSave file;
+    if (!file.Open(fileName.GetFullPath(), 0))
         return false;
     const char* p = bytes.data();
     size_t left = bytes.size();
