@@ -269,6 +269,9 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             return true;
         }
     }
+    // Find and replace live with the searches.
+    if (HandleFindMenuEvent(event))
+        return true;
 
     switch (id)
     {
@@ -467,8 +470,6 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     prefs.SetPrefInt(pref_n, ticked);
     return true;
 }
-
-void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& WXUNUSED(event)) {}
 
 // ----------------------------------------------------------------------------
 // Value dialogs
