@@ -6,8 +6,9 @@
 
 #include "wxtavrin.h"
 
+#include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/tavrinmenum.h>
-#include <wx/tavrin/tavrinver.h>
+#include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/wxext.h>
 
 #include <wx/arrimpl.cpp>
@@ -102,9 +103,14 @@ void wxTavrinApp::OnInitCmdLine(wxCmdLineParser& parser)
     wxApp::OnInitCmdLine(parser);
 }
 
+wxString wxTavrinApp::GetDisplayName()
+{
+    return s_appDisplayName;
+}
+
 wxString wxTavrinApp::GetVersionText()
 {
-    return wxString::Format(wxT("%s %s\n%s\n%s\n"), s_appDisplayName, TAVRIN_VERSION_STRING,
+    return wxString::Format(wxT("%s\n%s\n%s\n"), wxTavrinGetVersionString(),
                             wxGetLibraryVersionInfo().GetVersionString(),
                             wxStyledTextCtrl::GetLibraryVersionInfo().GetVersionString());
 }
@@ -291,7 +297,7 @@ bool wxTavrinApp::OnInit()
 
     PrepareOptions();
 
-    m_frame = CreateMainFrame();
+    SetMainFrame(CreateMainFrame());
     if (!m_frame)
         return false; // nothing to show: end the program
 
@@ -379,6 +385,13 @@ void wxTavrinApp::OpenFiles(wxTavrinFrame* frame, wxArrayString& failed)
     }
     m_fileNames.RemoveAt(0);
     // The remaining names go to the notebook, when there is one.
+    if (notebook && !m_fileNames.IsEmpty())
+    {
+        wxArrayString rest;
+        for (size_t n = 0; n < m_fileNames.GetCount(); n++)
+            rest.Add(m_fileNames[n].GetFullPath());
+        frame->GetEditorNotebook()->LoadFiles(&rest, wxEmptyString);
+    }
     frame->UpdateTitle();
 }
 
@@ -454,8 +467,10 @@ wxTavrinFrame* wxTavrinApp::CreateMainFrame()
     }
     const int connected[] = {wxID_HELP, ID_APP_PROGRAMMING_HELP, ID_APP_COMMANDLINE_USAGE,
                              ID_APP_TEST_SHELL};
+    // The handler is told which window's menu was used.
+    const auto onMenu = [this, frame](wxCommandEvent& event) { OnAppMenu(event, frame); };
     for (size_t n = 0; n < WXSIZEOF(connected); n++)
-        frame->Bind(wxEVT_MENU, &wxTavrinApp::OnAppMenu, this, connected[n]);
+        frame->Bind(wxEVT_MENU, onMenu, connected[n]);
 
     wxTavrinMenuManager* menuManager = m_options.GetMenuManager();
     if (menuManager)
@@ -470,7 +485,7 @@ wxTavrinFrame* wxTavrinApp::CreateMainFrame()
         if (menuBar->FindItem(ID_TAVRIN_WINDOWS, &windowMenu) && windowMenu)
         {
             windowMenu->Append(ID_APP_NEW_FRAME, _("&New"));
-            frame->Bind(wxEVT_MENU, &wxTavrinApp::OnAppMenu, this, ID_APP_NEW_FRAME);
+            frame->Bind(wxEVT_MENU, onMenu, ID_APP_NEW_FRAME);
         }
     }
     else
@@ -479,23 +494,19 @@ wxTavrinFrame* wxTavrinApp::CreateMainFrame()
     return frame;
 }
 
-void wxTavrinApp::OnAppMenu(wxCommandEvent& event)
+void wxTavrinApp::SetMainFrame(wxTavrinFrame* frame)
 {
-    switch (event.GetId())
-    {
-        case ID_APP_COMMANDLINE_USAGE:
-            wxShowCommandLineUsage(m_frame);
-            break;
-        case ID_APP_NEW_FRAME:
-        {
-            wxTavrinFrame* frame = CreateMainFrame();
-            if (frame)
-                frame->Show(true);
-            break;
-        }
-        default:
-            event.Skip();
-    }
+    m_frame = frame;
+    if (frame)
+        frame->Bind(wxEVT_DESTROY, &wxTavrinApp::OnMainFrameDestroy, this);
+}
+
+void wxTavrinApp::OnMainFrameDestroy(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    // The start-up window may close while others stay open.
+    if (event.GetEventObject() == m_frame)
+        m_frame = NULL;
 }
 
 int wxTavrinApp::OnExit()

@@ -42,6 +42,8 @@ public:
     static void SetCmdLineDesc(wxCmdLineParser& parser);
     // The program's name and version with those of the libraries it runs on.
     static wxString GetVersionText();
+    // The program's name as users see it, "Orbek".
+    static wxString GetDisplayName();
 
     // The option set of a new application: what every frame is built from.
     static wxTavrinOptions CreateDefaultOptions();
@@ -53,8 +55,20 @@ public:
     wxTavrinFrame* CreateMainFrame();
     // Delete the global configuration, which writes it to its file.
     void ReleaseConfig();
-    // The handler of the application's help menu items.
-    void OnAppMenu(wxCommandEvent& event);
+    // The handler of the application's menu items on frame, the window
+    // whose menu was used (help.cpp).
+    void OnAppMenu(wxCommandEvent& event, wxTavrinFrame* frame);
+
+    // A help window, independent of every other window, showing an HTML page.
+    static wxFrame* CreateHelpFrame(const wxString& title, const wxString& html);
+    // The user guide, with the command line and the menus of frame written in.
+    static wxString GetUserGuide(wxTavrinFrame* frame);
+    static wxString GetProgrammingGuide();
+
+    // The shell demonstration over parent, modal (shelldemo.cpp).
+    void ShowShellDemo(wxWindow* parent);
+    // The demonstration's answer to an entered line.
+    void OnShellEnter(wxTavrinEvent& event);
 
     // Expand the file arguments into every matching file below their folders,
     // at most limit files; shows the "Maximum number of files" message.
@@ -64,12 +78,16 @@ public:
     void OpenFiles(wxTavrinFrame* frame, wxArrayString& failed);
 
     wxTavrinFrame* GetMainFrame() const { return m_frame; }
+    // The start-up window; forgotten when it is destroyed.
+    void SetMainFrame(wxTavrinFrame* frame);
     wxTavrinOptions& GetOptions() { return m_options; }
     wxAppFileNameArray& GetFileNames() { return m_fileNames; }
     bool GetRecurse() const { return m_recurse; }
     wxLanguage GetLanguage() const { return m_language; }
 
 protected:
+    void OnMainFrameDestroy(wxWindowDestroyEvent& event);
+
     wxTavrinFrame* m_frame;
     wxTavrinOptions m_options;
     wxAppFileNameArray m_fileNames;

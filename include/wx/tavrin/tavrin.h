@@ -21,6 +21,29 @@ class WXDLLIMPEXP_FWD_CORE wxFindDialogEvent;
 #define TAVRIN_DUMMY_FILENAME wxT("*~DuMmY_No-NaMe~*")
 
 // ----------------------------------------------------------------------------
+// wxTavrinDiskStamp: which version of a file a document was read from or
+// written to: the file's identity, size and modification time to the
+// nanosecond, and its permission bits, which are kept when the file is later
+// deleted.
+// ----------------------------------------------------------------------------
+
+struct WXDLLIMPEXP_TAVRIN wxTavrinDiskStamp
+{
+    bool valid = false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    unsigned long long size = 0;
+    long long mtimeSec = 0;
+    long mtimeNsec = 0;
+    unsigned mode = 0;
+
+    // The stamp of the file a path names; not valid when there is none.
+    static wxTavrinDiskStamp Read(const wxString& path);
+    // Whether both name the same file with the same content version.
+    bool IsSameVersion(const wxTavrinDiskStamp& other) const;
+};
+
+// ----------------------------------------------------------------------------
 // wxTavrinRefData: one document, shared by every view that shows it.
 // ----------------------------------------------------------------------------
 
@@ -33,7 +56,8 @@ public:
     // Told whenever the modified state of the document changes.
     virtual void SetModified(bool WXUNUSED(modified)) {}
 
-    // Stores the name and, when the file exists, its modification time.
+    // Stores the name and, when the file exists, its modification time and
+    // stamp.
     virtual void SetFileName(const wxFileName& fileName);
     const wxFileName& GetFileName() const { return m_fileName; }
 
@@ -50,6 +74,7 @@ public:
     wxString m_fileEncoding;
     bool m_fileBOM;
     wxDateTime m_modTime;
+    wxTavrinDiskStamp m_diskStamp;
     wxTreeItemId m_treeItemId;
     wxTavrinOptions m_options;
     wxTavrinPrefs m_prefs;
@@ -194,6 +219,11 @@ public:
 
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);
+
+    // The outside scroll bars shown in place of the control's own (set with
+    // SetVScrollBar and SetHScrollBar); NULL while it uses its own.
+    wxScrollBar* GetVScrollBar() const { return m_vScrollBar; }
+    wxScrollBar* GetHScrollBar() const { return m_hScrollBar; }
 
     // ------------------------------------------------------------------
     // Document data

@@ -126,4 +126,20 @@ private:
     wxDECLARE_ABSTRACT_CLASS(wxTavrinFileDialog);
 };
 
+// ===========================================================================
+// About box
+// ===========================================================================
+
+class WXDLLIMPEXP_FWD_CORE wxAboutDialogInfo;
+
+// Orbek's name and version as the build gives them, such as "Orbek 1.0.6".
+WXDLLIMPEXP_TAVRIN wxString wxTavrinGetVersionString();
+
+// The contents of the about box: the name and version, the versions of the
+// styled text control and of wxWidgets in use, the build and the icon.
+WXDLLIMPEXP_TAVRIN wxAboutDialogInfo wxTavrinGetAboutInfo();
+
+// Shows the about box, modal, over parent.
+WXDLLIMPEXP_TAVRIN void wxTavrinAboutDialog(wxWindow* parent);
+
 #endif // _WX_TAVRIN_TAVRINDLGS_H_
