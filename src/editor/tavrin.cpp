@@ -812,9 +812,3 @@ void wxTavrin::OnTavrinSetFocus(wxTavrinEvent& event)
     m_activating = false;
 }
 
-void wxTavrin::OnFindDialog(wxFindDialogEvent& event)
-{
-    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
-    if (!guard.IsInside())
-        HandleFindDialogEvent(event);
-}
