@@ -56,9 +56,15 @@ void wxTavrinRefData::SetFileName(const wxFileName& fileName)
 {
     m_fileName = fileName;
     if (fileName.FileExists())
+    {
         m_modTime = fileName.GetModificationTime();
+        m_diskStamp = wxTavrinDiskStamp::Read(fileName.GetFullPath());
+    }
     else
+    {
         m_modTime = wxInvalidDateTime;
+        m_diskStamp = wxTavrinDiskStamp();
+    }
 }
 
 void wxTavrinRefData::SetLanguageId(int lang_n)
@@ -806,9 +812,3 @@ void wxTavrin::OnTavrinSetFocus(wxTavrinEvent& event)
     m_activating = false;
 }
 
-void wxTavrin::OnFindDialog(wxFindDialogEvent& event)
-{
-    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
-    if (!guard.IsInside())
-        HandleFindDialogEvent(event);
-}

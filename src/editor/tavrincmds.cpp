@@ -268,6 +268,9 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             return true;
         }
     }
+    // Find and replace live with the searches.
+    if (HandleFindMenuEvent(event))
+        return true;
 
     switch (id)
     {
@@ -454,8 +457,6 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     prefs.SetPrefInt(pref_n, ticked);
     return true;
 }
-
-void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& WXUNUSED(event)) {}
 
 // ----------------------------------------------------------------------------
 // Value dialogs

@@ -18,6 +18,7 @@
 #include <wx/textdlg.h>
 #include <wx/wfstream.h>
 
+#include <errno.h>
 #include <string.h>
 
 #include <string_view>
@@ -183,8 +184,8 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     // UTF-8 when it is valid UTF-8 (plain ASCII keeps no name), and
     // ISO-8859-1 otherwise, which takes any bytes.
     int used = index;
-    const wxBOM bom = DetectFileBOM(buf, len);
-    const size_t markLen = GetBOMLength(bom);
+    wxBOM bom = DetectFileBOM(buf, len);
+    size_t markLen = GetBOMLength(bom);
     bool ok;
     if (index == wxTAVRIN_ENCODING_UTF8 ||
         (index == wxTAVRIN_ENCODING_LOCALE && (bom == wxBOM_UTF8 || bom == wxBOM_None)))
@@ -214,6 +215,18 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     }
     else
         ok = wxDecodeBuffer(&out.text, buf, len, index, bom);
+
+    // UTF-16 little-endian text that begins with U+0000 begins like the
+    // UTF-32 mark: when the bytes are no UTF-32 (or nothing but the mark,
+    // which no UTF-32 file is), they are read as UTF-16.
+    if (bom == wxBOM_UTF32LE && (!ok || len == markLen) &&
+        (index == wxTAVRIN_ENCODING_LOCALE || index == wxTAVRIN_ENCODING_UNICODE))
+    {
+        bom = wxBOM_UTF16LE;
+        markLen = GetBOMLength(bom);
+        used = wxTAVRIN_ENCODING_UNICODE;
+        ok = wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
+    }
 
     // Text decoded through wxString reaches the control as UTF-8; converting
     // it also proves that it holds nothing but characters.
@@ -297,38 +310,6 @@ wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& f
     return dialog.GetPath();
 }
 
-// A file written beside the file it replaces and moved over it only when
-// every byte is written and flushed: a failed save leaves the old file as it
-// was and no trace of the new one. Saving through a symbolic link replaces
-// the link's target, and the link stays.
-class wxTavrinReplacementFile
-{
-public:
-    ~wxTavrinReplacementFile() { Discard(); }
-
-    // Creates the new file; false when the target cannot be written.
-    bool Open(const wxString& path)
-    {
-        const wxString target = wxTavrinResolveLinks(path);
-        const wxTavrinFileFacts facts = wxTavrinReadFileFacts(target);
-        if (facts.exists && (facts.directory || !facts.writable))
-            return false;
-        if (!wxTavrinCreateReplacement(target, m_replacement))
-            return false;
-        // The old file's permissions and owner; a new file gets the usual
-        // permissions.
-        return facts.exists ? wxTavrinCopyModeAndOwner(m_replacement, facts)
-                            : wxTavrinSetNewFileMode(m_replacement);
-    }
-
-    wxFile& GetFile() { return m_replacement.file; }
-    bool Commit() { return wxTavrinCommitReplacement(m_replacement); }
-    void Discard() { wxTavrinDiscardReplacement(m_replacement); }
-
-private:
-    wxTavrinReplacement m_replacement;
-};
-
 // Text from bytes known to be UTF-8. The toolkit's own check would look at a
 // byte past an empty range.
 wxString FromValidUTF8(const char* bytes, size_t len)
@@ -381,6 +362,26 @@ bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, b
     return WriteAll(stream, bytes, len);
 }
 
+// Whether the file on disk is another version than the one the document was
+// read from or last written to: its time, or when known its identity, size
+// or time to the nanosecond, differ. False when the file is gone.
+bool IsOtherVersionOnDisk(wxTavrin& editor, const wxFileName& fn)
+{
+    const wxTavrinDiskStamp disk = wxTavrinDiskStamp::Read(fn.GetFullPath());
+    if (!disk.valid)
+        return false;
+    const wxTavrinDiskStamp& known = editor.GetTavrinRefData()->m_diskStamp;
+    return editor.GetFileModificationTime() != fn.GetModificationTime() ||
+           (known.valid && !known.IsSameVersion(disk));
+}
+
+// The document has just been read from or written to a file of this stamp.
+void SetDiskVersion(wxTavrin& editor, const wxFileName& fn, const wxTavrinDiskStamp& stamp)
+{
+    editor.SetFileModificationTime(fn.GetModificationTime());
+    editor.GetTavrinRefData()->m_diskStamp = stamp;
+}
+
 // Whether the user, asked about unsaved changes before the document is
 // replaced, cancelled; asked only when the options say so.
 bool IsCancelledBySaveQuery(wxTavrin& editor)
@@ -431,17 +432,31 @@ bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bo
     }
 
     wxFileName fn(path);
-    if (!fn.FileExists())
+    if (!wxTavrinReadFileFacts(path).exists)
         return false;
     fn.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
     GetOptions().SetDefaultFilePath(fn.GetPath());
 
-    wxFileInputStream stream(fn.GetFullPath());
-    if (!stream.IsOk())
+    // A folder, a pipe, a device or a file that may not be read is named in
+    // a message of its own, without the toolkit's log.
+    wxLogNull noLog;
+    wxFile file;
+    wxTavrinDiskStamp stamp;
+    wxString reason;
+    if (!wxTavrinOpenForReading(fn.GetFullPath(), file, stamp, reason))
+    {
+        ShowLoadError(wxString::Format(_("Cannot open '%s':\n%s"),
+                                       fn.GetFullPath(GetOptions().GetDisplayPathFormat()), reason),
+                      wxICON_ERROR, this);
         return false;
+    }
+    wxFileInputStream stream(file);
     const int flags =
         GetEditorPrefs().IsOk() ? GetEditorPrefs().GetPrefInt(TAVRIN_PREF_LOAD_UNICODE) : 0;
-    return LoadInputStream(stream, fn, flags, NULL, readAs);
+    if (!LoadInputStream(stream, fn, flags, NULL, readAs))
+        return false;
+    SetDiskVersion(*this, fn, stamp);
+    return true;
 }
 
 bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName, int flags,
@@ -502,11 +517,26 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
     }
     const wxString shownPath = fn.GetFullPath(GetOptions().GetDisplayPathFormat());
 
+    // Another program may have written the file since it was read; a save
+    // through the dialog has asked already.
+    if (!dialog && IsOtherVersionOnDisk(*this, fn) &&
+        wxMessageBox(wxString::Format(_("The file '%s' has been changed on disk since it was "
+                                        "loaded or saved.\nOverwrite it with this document?"),
+                                      shownPath),
+                     _("File changed on disk"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                     this) != wxYES)
+        return false;
+
+    // A file deleted since it was read comes back with the permissions it had.
+    const unsigned keepMode =
+        fn.GetFullPath() == GetFileName().GetFullPath() ? GetTavrinRefData()->m_diskStamp.mode : 0;
+
     wxLogNull noLog; // the messages below say what went wrong
-    wxTavrinReplacementFile file;
-    if (!file.Open(fn.GetFullPath()))
+    wxTavrinSafeSave file;
+    if (!file.Open(fn.GetFullPath(), keepMode))
     {
-        wxMessageBox(wxString::Format(_("Error opening file :'%s'"), shownPath),
+        wxMessageBox(wxString::Format(_("Error opening file :'%s'"), shownPath) + wxT("\n") +
+                         file.GetError(),
                      _("Save file error"), wxOK | wxICON_ERROR, this);
         return false;
     }
@@ -520,23 +550,50 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
             ConvertEOLs(prefs.GetPrefInt(TAVRIN_PREF_EOL_MODE));
     }
 
-    wxFileOutputStream stream(file.GetFile());
-    if (!WriteDocument(*this, stream, &index, &bom) || !file.Commit())
+    wxString cause;
+    {
+        wxFileOutputStream stream(file.GetFile());
+        errno = 0;
+        if (!WriteDocument(*this, stream, &index, &bom))
+            cause = errno ? wxSysErrorMsgStr(errno)
+                          : wxString::Format(_("The text cannot be written in the encoding %s."),
+                                             index == wxTAVRIN_ENCODING_LOCALE
+                                                 ? wxString(_("of the system"))
+                                                 : wxGetEncodingName(index));
+    }
+    if (cause.empty() && !file.Commit())
+    {
+        cause = file.GetError();
+        if (!file.GetCopyPath().empty())
+            cause +=
+                wxT("\n") + wxString::Format(_("A complete copy of the new version is in '%s'."),
+                                             file.GetCopyPath());
+    }
+    if (!cause.empty())
     {
         file.Discard();
-        wxMessageBox(wxString::Format(_("Error saving file :'%s'"), shownPath),
+        wxMessageBox(wxString::Format(_("Error saving file :'%s'"), shownPath) + wxT("\n") + cause,
                      _("Save file error"), wxOK | wxICON_ERROR, this);
         return false;
     }
 
     SetFileEncoding(wxGetEncodingName(index));
     SetFileBOM(bom);
-    SetFileModificationTime(fn.GetModificationTime());
     if (dialog)
         GetOptions().SetDefaultFilePath(fn.GetPath());
     DiscardEdits();
     SetFileName(fn, true);
+    SetDiskVersion(*this, fn, file.GetStamp());
     UpdateCanDo(true);
+    if (file.GetNotKept())
+        wxMessageBox(
+            wxString::Format(file.GetNotKept() & TAVRIN_SAVE_GROUP_LOST
+                                 ? _("'%s' was saved, but its owner and group could not be kept: "
+                                     "it now belongs to you and your group.")
+                                 : _("'%s' was saved, but its owner could not be kept: it now "
+                                     "belongs to you."),
+                             shownPath),
+            _("Save file"), wxOK | wxICON_WARNING, this);
     return true;
 }
 
@@ -606,8 +663,7 @@ bool wxTavrin::IsAlteredOnDisk(bool showDialog)
         return false;
 
     const wxFileName fn = GetFileName();
-    const wxDateTime diskTime = fn.FileExists() ? fn.GetModificationTime() : wxDateTime();
-    if (!diskTime.IsValid())
+    if (!wxTavrinDiskStamp::Read(fn.GetFullPath()).valid)
     {
         if (showDialog)
             wxMessageBox(wxString::Format(_("%s\nDoesn't exist on disk anymore."), GetFilePath()),
@@ -615,7 +671,7 @@ bool wxTavrin::IsAlteredOnDisk(bool showDialog)
         SetFileModificationTime(wxInvalidDateTime);
         return true;
     }
-    if (GetFileModificationTime() == diskTime)
+    if (!IsOtherVersionOnDisk(*this, fn))
         return false;
     if (!showDialog)
         return true;
