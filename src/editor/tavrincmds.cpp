@@ -130,7 +130,7 @@ void wxTavrinEnableStateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolB
     // rather than the bit.
     if (bits & TAVRIN_CANPASTE)
         wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, ID_TAVRIN_PASTE_NEW,
-                                          wxClipboardHelper::IsTextAvailable());
+                                          wxClipboardHelper::HoldsText());
 }
 
 void wxTavrin::UpdateAllItems()

@@ -44,7 +44,15 @@ public:
 
     static bool IsFormatAvailable(const enum wxDataFormatId* formats, size_t formats_count,
                                   Clipboard_Type clip_type = Clipboard);
+    // IsFormatAvailable and IsTextAvailable ask the clipboard's owner and
+    // wait for its answer: for when a paste is chosen.
     static bool IsTextAvailable(Clipboard_Type clip_type = Clipboard);
+    // Whether the clipboard holds text, as last heard when it changed hands:
+    // never waits, so painting and enabling Paste use it.
+    static bool HoldsText();
+    // Asks the clipboard again without waiting; HoldsText follows once the
+    // owner answers.
+    static void RefreshHoldsText();
     static bool GetText(wxString* str, Clipboard_Type clip_type = Clipboard);
     static bool SetText(const wxString& str, Clipboard_Type clip_type = Clipboard);
     static bool SetHtmlText(const wxString& htmldata);
