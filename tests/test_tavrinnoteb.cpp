@@ -451,3 +451,16 @@ TEST_F(NotebookTest, EmbeddersSupplyTheirOwnSplitters)
     TAVRIN_EXPECT_ASSERT("Invalid wxTavrinSplitter or parent",
                          EXPECT_FALSE(m_notebook->InsertEditorSplitter(-1, NULL, true)));
 }
+
+TEST_F(NotebookTest, OpenReadsWithTheEncodingTheFilterChose)
+{
+    m_options.SetOption(TAVRIN_OPTION_DEFAULT_FILEEXTS,
+                        wxTavrinOptions::GetGlobalDefaultFileExtensions());
+    MakeNotebook();
+    // UTF-16 without a mark is read right only when the user says what it is.
+    const wxString path = m_dir.Write(wxT("wide.txt"), std::string("h\0i\0\n\0", 6));
+    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_OPEN)), ExpectFileDialog(path, 2));
+    ASSERT_TRUE(m_notebook->GetEditor());
+    EXPECT_EQ(m_notebook->GetEditor()->GetText(), wxT("hi\n"));
+    EXPECT_EQ(m_notebook->GetEditor()->GetFileEncoding(), wxT("Unicode"));
+}
