@@ -978,15 +978,3 @@ void wxTavrinNotebook::OnPageChanged(wxBookCtrlEvent& event)
     if (!inside)
         UpdatePageState();
 }
-
-void wxTavrinNotebook::OnFindDialog(wxFindDialogEvent& event)
-{
-    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
-    if (guard.IsInside())
-        return;
-    wxTavrin* editor = GetEditor(-1);
-    if (editor)
-        editor->HandleFindDialogEvent(event);
-    else
-        event.Skip();
-}
