@@ -391,10 +391,12 @@ TEST_F(NotebookTest, MiddleClickOnATabClosesIt)
     m_notebook->Show();
 
     // Find a point on the second tab, once the toolkit has laid the tabs
-    // out (which may take a few rounds of events on a busy machine).
+    // out: it does so on its own frame clock, later on a busy machine.
     wxPoint onTab(-1, -1);
-    for (int round = 0; round < 50 && onTab.x < 0; round++)
+    for (int round = 0; round < 400 && onTab.x < 0; round++)
     {
+        if (round > 0)
+            wxMilliSleep(5);
         ProcessEvents();
         for (int x = 0; x < 400 && onTab.x < 0; x += 4)
             for (int y = 0; y < 60 && onTab.x < 0; y += 4)
