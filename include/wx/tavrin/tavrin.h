@@ -218,6 +218,8 @@ public:
     bool ShowBookmarkDialog();
     // The document properties, where the encoding of the next save is chosen.
     void ShowPropertiesDialog();
+    // Asks for a format and a file and exports to it; whether it was written.
+    bool ShowExportDialog();
 
     // ------------------------------------------------------------------
     // Find and replace. Positions and lengths are the control's byte
