@@ -6,12 +6,16 @@
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinfindr.h>
+#include <wx/tavrin/tavrinframe.h>
+#include <wx/tavrin/tavrinmenum.h>
+#include <wx/tavrin/tavrinnoteb.h>
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/fileconf.h>
 #include <wx/radiobut.h>
+#include <wx/toolbar.h>
 
 #include <string>
 
@@ -160,6 +164,49 @@ TEST(FindReplaceData, FlagsSurviveTheConfigurationHistoriesDoNot)
     wxTavrinFindReplaceData other;
     EXPECT_FALSE(other.LoadConfig(*config.GetConfig(), wxT("/elsewhere")));
     EXPECT_TRUE(other.HasLoadedConfig());
+}
+
+// The frame loads the flags from where it saves them, and Enter in its tool
+// bar's combo box searches.
+TEST_F(FindTest, FrameKeepsTheFlagsAndItsComboSearches)
+{
+    TempConfig config;
+    const wxString key(wxT("/elsewhere/Find/FindFlags"));
+    config.GetConfig()->Write(key, (long)(TAVRIN_FR_DOWN | TAVRIN_FR_MATCHCASE));
+    m_options.SetOptionInt(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FINDREPLACE);
+    m_options.SetOptionInt(TAVRIN_OPTION_FRAME, TAVRIN_FRAME_SPLITTER | TAVRIN_FRAME_TOOLBAR);
+    m_options.SetOption(TAVRIN_OPTION_CFGPATH_FINDREPLACE, wxT("/elsewhere/Find"));
+    m_options.SetOption(TAVRIN_OPTION_DEFAULT_FILENAME, wxT("untitled.txt"));
+    wxTavrinMenuManager* manager = new wxTavrinMenuManager();
+    manager->SetToolbarToolBits(manager->GetToolbarToolBits() | TAVRIN_TOOLBAR_EDIT_FINDCOMBO);
+    m_options.SetMenuManager(manager, false);
+
+    wxTavrinFrame* frame = new wxTavrinFrame(NULL, wxID_ANY, wxT("find"));
+    frame->CreateOptions(m_options);
+    EXPECT_EQ(m_data->GetFlags(), (wxUint32)(TAVRIN_FR_DOWN | TAVRIN_FR_MATCHCASE));
+
+    wxTavrin* editor = frame->GetEditor();
+    ASSERT_TRUE(editor && frame->GetToolBar());
+    editor->SetText(wxT("Word word"));
+    editor->GotoPos(0);
+    wxComboBox* combo =
+        wxDynamicCast(frame->GetToolBar()->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO), wxComboBox);
+    ASSERT_TRUE(combo);
+    combo->SetValue(wxT("word"));
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, ID_TAVRIN_TOOLBAR_FIND_COMBO);
+    enter.SetEventObject(combo);
+    enter.SetString(combo->GetValue());
+    combo->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_EQ(editor->GetSelectionStart(), 5) << "found with the stored flags";
+    EXPECT_EQ(combo->GetString(0), wxT("word"));
+    EXPECT_EQ(m_data->GetFindStrings()[0], wxT("word"));
+
+    m_data->SetFlags(TAVRIN_FR_WHOLEWORD);
+    frame->Destroy();
+    ProcessEvents();
+    long saved = 0;
+    EXPECT_TRUE(config.GetConfig()->Read(key, &saved));
+    EXPECT_EQ(saved, TAVRIN_FR_WHOLEWORD);
 }
 
 // ----------------------------------------------------------------------------
@@ -881,6 +928,129 @@ TEST_F(FindDialogTest, ResultListShowsStylesAndGoesToMatches)
     panel = editor->GetFindReplaceDialog()->GetFindReplacePanel();
     Check(panel, ID_TAVRINDLG_FINDALL_CHECKBOX, false);
     EXPECT_FALSE(panel->GetResultEditor()->IsShown());
+}
+
+// ----------------------------------------------------------------------------
+// All documents of a notebook
+// ----------------------------------------------------------------------------
+
+class FindNotebookTest : public FindDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        FindDialogTest::SetUp();
+        m_options.SetMenuManager(new wxTavrinMenuManager(), false);
+        m_notebook =
+            new wxTavrinNotebook(GetTestFrame(), wxID_ANY, wxPoint(0, 0), wxSize(600, 400));
+        m_notebook->CreateOptions(m_options);
+        const char* texts[] = {"one x one", "x two x", "three"};
+        for (int n = 0; n < 3; n++)
+        {
+            ASSERT_TRUE(m_notebook->NewPage(wxString::Format(wxT("page%d.txt"), n)));
+            Editor(n)->SetText(wxString::FromUTF8(texts[n]));
+            Editor(n)->EmptyUndoBuffer();
+        }
+        m_notebook->SetSelection(0);
+        ProcessEvents();
+    }
+    void TearDown() override
+    {
+        FindDialogTest::TearDown();
+        m_notebook->Destroy();
+        ProcessEvents();
+    }
+
+    wxTavrin* Editor(int page) { return m_notebook->GetEditor(page); }
+
+    void SendAll(wxEventType type, const wxString& str, int flags,
+                 const wxString& replace = wxEmptyString)
+    {
+        wxFindDialogEvent event(type, wxID_ANY);
+        event.SetEventObject(m_notebook);
+        event.SetFindString(str);
+        event.SetReplaceString(replace);
+        event.SetFlags(flags | TAVRIN_FR_ALLDOCS);
+        event.SetExtraLong(-1);
+        // As from the dialog: into the current editor, which leaves it to
+        // the splitter and on to the notebook.
+        Editor(-1)->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wxTavrinNotebook* m_notebook;
+};
+
+TEST_F(FindNotebookTest, FindNextGoesOnThroughThePages)
+{
+    Editor(0)->SetSelection(6, 9); // the last "one"
+    SendAll(wxEVT_FIND_NEXT, wxT("x"), TAVRIN_FR_DOWN);
+    EXPECT_EQ(m_notebook->GetSelection(), 1) << "on to the next document, without wrap";
+    EXPECT_EQ(Editor(1)->GetSelectionStart(), 0);
+    SendAll(wxEVT_FIND_NEXT, wxT("x"), TAVRIN_FR_DOWN);
+    EXPECT_EQ(m_notebook->GetSelection(), 1);
+    EXPECT_EQ(Editor(1)->GetSelectionStart(), 6);
+    SendAll(wxEVT_FIND_NEXT, wxT("x"), TAVRIN_FR_DOWN);
+    EXPECT_EQ(m_notebook->GetSelection(), 0) << "after the last document, the first";
+    EXPECT_EQ(Editor(0)->GetSelectionStart(), 4);
+
+    // Backwards from the first match of the first page: the last page with
+    // a match.
+    SendAll(wxEVT_FIND_NEXT, wxT("x"), 0);
+    EXPECT_EQ(m_notebook->GetSelection(), 1);
+    EXPECT_EQ(Editor(1)->GetSelectionStart(), 6);
+
+    EXPECT_EQ(m_notebook->FindString(wxT("absent"), -1, TAVRIN_FR_DOWN | TAVRIN_FR_WRAPAROUND), -1);
+    EXPECT_EQ(m_notebook->FindString(wxT("three"), 0, TAVRIN_FR_DOWN), 0);
+    EXPECT_EQ(m_notebook->GetSelection(), 2);
+}
+
+TEST_F(FindNotebookTest, FindAllListsThePagesInOrder)
+{
+    wxTavrinFindReplacePanel* panel = Open(Editor(0), true);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetTargetWindow(), m_notebook);
+    EXPECT_TRUE(Shown(panel, ID_TAVRINDLG_SCOPEALL_RADIOBUTTON));
+    Check(panel, ID_TAVRINDLG_SCOPEALL_RADIOBUTTON, true);
+    Check(panel, ID_TAVRINDLG_FINDALL_CHECKBOX, true);
+    Type(panel, ID_TAVRINDLG_FIND_COMBO, wxT("x"));
+    Click(panel, ID_TAVRINDLG_FIND_BUTTON);
+
+    wxTavrin* list = panel->GetResultEditor();
+    ASSERT_EQ(list->GetLineCount(), 4) << list->GetText();
+    EXPECT_EQ(list->GetLine(0), wxT("page0.txt (   1) one x one\n"));
+    EXPECT_EQ(list->GetLine(2), wxT("page1.txt (   1) x two x\n"));
+
+    // A result of another page selects that page and the match.
+    list->GotoPos(list->PositionFromLine(2));
+    wxStyledTextEvent dclick(wxEVT_STC_DOUBLECLICK, list->GetId());
+    dclick.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(dclick);
+    EXPECT_EQ(m_notebook->GetSelection(), 1);
+    EXPECT_EQ(Editor(1)->GetSelectionStart(), 6);
+    EXPECT_EQ(Editor(1)->GetSelectionEnd(), 7);
+}
+
+TEST_F(FindNotebookTest, ReplaceAllInEveryDocument)
+{
+    {
+        wxTEST_DIALOG(SendAll(wxEVT_FIND_REPLACE_ALL, wxT("x"), TAVRIN_FR_DOWN, wxT("y")),
+                      ExpectMessage(wxT("Replaced 3 occurances of\n'x' with 'y'\nin 2 documents."),
+                                    wxOK, wxT("Finished replacing")));
+    }
+    EXPECT_EQ(TextOf(Editor(0)), "one y one");
+    EXPECT_EQ(TextOf(Editor(1)), "y two y");
+    EXPECT_EQ(TextOf(Editor(2)), "three");
+    Editor(1)->Undo();
+    EXPECT_EQ(TextOf(Editor(1)), "x two x");
+
+    int docs = -1;
+    EXPECT_EQ(m_notebook->ReplaceAllStrings(wxT("y"), wxT("y"), 0, &docs), 0);
+    EXPECT_EQ(docs, 0);
+
+    // Replace across documents works on the selected match.
+    Editor(0)->SetSelection(4, 5);
+    SendAll(wxEVT_FIND_REPLACE, wxT("y"), TAVRIN_FR_DOWN, wxT("z"));
+    EXPECT_EQ(TextOf(Editor(0)), "one z one");
 }
 
 } // namespace

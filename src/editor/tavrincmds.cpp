@@ -5,6 +5,7 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrinexprt.h>
 #include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/wxext.h>
@@ -288,6 +289,18 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             Revert();
             return true;
 
+        case ID_TAVRIN_COPY_HTML:
+        {
+            // The clipboard's HTML and plain text, with DOS line ends.
+            wxTavrinExporter exporter(this);
+            wxString html = exporter.RenderAsHTML(GetSelectionStart(), GetSelectionEnd());
+            html.Replace(wxT("\n"), wxT("\r\n"));
+            wxClipboardHelper::SetHtmlText(html);
+            return true;
+        }
+        case ID_TAVRIN_EXPORT:
+            ShowExportDialog();
+            return true;
         case ID_TAVRIN_COPY_PRIMARY:
             wxClipboardHelper::SetText(GetSelectedText(), wxClipboardHelper::Both);
             return true;

@@ -7,6 +7,8 @@
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinmenum.h>
+#include <wx/tavrin/tavrinnoteb.h>
+#include <wx/tavrin/tavrinsplit.h>
 #include <wx/tavrin/wxext.h>
 
 #include <wx/bmpbuttn.h>
@@ -320,7 +322,14 @@ void wxTavrinFindReplacePanel::SetData(wxTavrinFindReplaceData* data)
 
 wxTavrin* wxTavrinFindReplacePanel::GetEditor() const
 {
-    return wxDynamicCast(GetTargetWindow(), wxTavrin);
+    wxWindow* target = GetTargetWindow();
+    wxTavrinNotebook* notebook = wxDynamicCast(target, wxTavrinNotebook);
+    if (notebook)
+        return notebook->GetEditor(-1);
+    wxTavrinSplitter* splitter = wxDynamicCast(target, wxTavrinSplitter);
+    if (splitter)
+        return splitter->GetEditor();
+    return wxDynamicCast(target, wxTavrin);
 }
 
 void wxTavrinFindReplacePanel::UpdateFindFlags()

@@ -6,7 +6,11 @@
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinfindr.h>
+#include <wx/tavrin/tavrinnoteb.h>
+#include <wx/tavrin/tavrinsplit.h>
 #include <wx/tavrin/wxext.h>
+
+#include "tavrinfind_private.h"
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -128,11 +132,6 @@ int ValidPos(wxStyledTextCtrl* ctrl, int pos)
 {
     pos = ClampPos(pos, ctrl->GetLength());
     return pos == 0 ? 0 : ctrl->PositionAfter(ctrl->PositionBefore(pos));
-}
-
-long EditorIdentity(const wxTavrin* editor)
-{
-    return (long)(wxIntPtr)editor;
 }
 
 // The window name is that of the one dialog; one that is closing but not yet
@@ -425,17 +424,6 @@ wxTavrinFindReplaceDialog* wxTavrin::GetFindReplaceDialog() const
     return NULL;
 }
 
-namespace
-{
-// The containers are looked up by class name, so that the search does not
-// depend on them.
-bool IsKindOfClass(wxWindow* win, const char* className)
-{
-    const wxClassInfo* info = wxClassInfo::FindClass(className);
-    return win && info && win->IsKindOf(info);
-}
-} // namespace
-
 void wxTavrin::ShowFindReplaceDialog(bool find)
 {
     wxTavrinFindReplaceData* data = GetFindReplaceData();
@@ -454,13 +442,13 @@ void wxTavrin::ShowFindReplaceDialog(bool find)
     }
 
     wxWindow* parent = GetParent();
-    while (parent && !IsKindOfClass(parent, "wxTavrinNotebook"))
+    while (parent && !wxDynamicCast(parent, wxTavrinNotebook))
         parent = parent->GetParent();
     long style = 0;
     if (!parent)
     {
         style = TAVRIN_FR_NOALLDOCS;
-        parent = IsKindOfClass(GetParent(), "wxTavrinSplitter") ? GetParent() : this;
+        parent = wxDynamicCast(GetParent(), wxTavrinSplitter) ? GetParent() : this;
     }
 
     SetCanFind(!GetFindString().empty());
@@ -484,13 +472,7 @@ void wxTavrin::ShowFindReplaceDialog(bool find)
 // Find events
 // ----------------------------------------------------------------------------
 
-namespace
-{
-// Where a find or find next of an event starts. Over the whole document a
-// new search starts at its top, or at its end when searching backwards. A
-// search that starts at a selected match looks past it: downwards from its
-// end, backwards from its start, so that an adjacent match is found next.
-int FindStartPos(wxTavrin* editor, const wxEventType& type, const wxString& str, int flags)
+int wxTavrinFindStartPos(wxTavrin* editor, const wxEventType& type, const wxString& str, int flags)
 {
     const bool down = (flags & TAVRIN_FR_DOWN) != 0;
     if (type == wxEVT_FIND && (flags & TAVRIN_FR_WHOLEDOC))
@@ -506,7 +488,6 @@ int FindStartPos(wxTavrin* editor, const wxEventType& type, const wxString& str,
         return down ? selEnd : selStart;
     return editor->GetCurrentPos();
 }
-} // namespace
 
 void wxTavrin::OnFindDialog(wxFindDialogEvent& event)
 {
@@ -548,7 +529,7 @@ void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& event)
             if (index >= (long)results.GetCount() ||
                 !wxTavrinFindReplaceData::ParseFindAllString(results[index], &editor_id, &start,
                                                              &end) ||
-                editor_id != EditorIdentity(this))
+                editor_id != wxTavrinEditorIdentity(this))
                 return;
             // The document may have changed since the list was made.
             start = ValidPos(this, start);
@@ -559,7 +540,7 @@ void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& event)
         }
         else if (!(flags & (TAVRIN_FR_FINDALL | TAVRIN_FR_BOOKMARKALL)))
         {
-            const int pos = FindStartPos(this, type, findStr, flags);
+            const int pos = wxTavrinFindStartPos(this, type, findStr, flags);
             if (FindString(findStr, pos, -1, flags,
                            TAVRIN_FINDSTRING_SELECT | TAVRIN_FINDSTRING_GOTO) < 0)
             {
@@ -580,7 +561,8 @@ void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& event)
                     MarkerAdd(line, 0);
                 if (flags & TAVRIN_FR_FINDALL)
                     results.Add(wxTavrinFindReplaceData::MakeFindAllString(
-                        EditorIdentity(this), starts[n], ends[n], fileName, line, GetLine(line)));
+                        wxTavrinEditorIdentity(this), starts[n], ends[n], fileName, line,
+                        GetLine(line)));
             }
         }
     }
@@ -654,8 +636,8 @@ bool wxTavrin::HandleFindMenuEvent(wxCommandEvent& event)
             findEvent.SetFlags(flags);
             findEvent.SetExtraLong(-1);
             if (!GetParent() || !GetParent()->GetEventHandler()->ProcessEvent(findEvent))
-                FindString(findStr, FindStartPos(this, wxEVT_FIND_NEXT, findStr, flags), -1, flags,
-                           TAVRIN_FINDSTRING_SELECT | TAVRIN_FINDSTRING_GOTO);
+                FindString(findStr, wxTavrinFindStartPos(this, wxEVT_FIND_NEXT, findStr, flags), -1,
+                           flags, TAVRIN_FINDSTRING_SELECT | TAVRIN_FINDSTRING_GOTO);
             // Neither command changes the stored direction or the find all
             // and bookmark all bits.
             SetFindFlags(storedFlags, true);

@@ -221,6 +221,8 @@ public:
     bool ShowBookmarkDialog();
     // The document properties, where the encoding of the next save is chosen.
     void ShowPropertiesDialog();
+    // Asks for a format and a file and exports to it; whether it was written.
+    bool ShowExportDialog();
 
     // ------------------------------------------------------------------
     // Find and replace. Positions and lengths are the control's byte
@@ -339,6 +341,7 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnCharAdded(wxStyledTextEvent& event);
     void OnUpdateUI(wxStyledTextEvent& event);
+    void OnZoom(wxStyledTextEvent& event);
     void OnMarginClick(wxStyledTextEvent& event);
     void OnMarginDClick(wxStyledTextEvent& event);
     // Undo and redo of a large text tool change go without modification
@@ -362,6 +365,7 @@ protected:
     bool m_sendEvents;
     bool m_activating;
     int m_state;
+    int m_selectionKind; // what the items last saw: none, in one line, lines
     bool m_markedDirty;
     wxLongLong m_lastMarginClickTime;
     int m_lastMarginClickLine;
