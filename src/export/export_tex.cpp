@@ -122,7 +122,7 @@ bool wxTavrinExporter::BuildTEX(std::string& out, const wxFileName& fileName)
         tabWidth = 4;
     const StyledText text(m_editor);
     const size_t len = text.Length();
-    out.reserve(out.size() + 2 * len + 4096);
+    out.reserve(out.size() + 4 * len + 4096);
 
     // The default style's command is always there, for an empty document
     // and after the last line end.
