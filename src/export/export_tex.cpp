@@ -244,10 +244,12 @@ bool wxTavrinExporter::BuildTEX(std::string& out, const wxFileName& fileName)
                 out += '{';
                 break;
             case ' ':
+                // A blank as a control space, which the colour command's
+                // \ignorespaces leaves, so a run of one blank is kept.
                 if (i + 1 < len && text.Byte(i + 1) == ' ')
                     out += "{\\hspace*{1em}}";
                 else
-                    out += ' ';
+                    out += "\\ ";
                 column++;
                 break;
             default:
