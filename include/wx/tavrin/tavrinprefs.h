@@ -223,9 +223,12 @@ public:
     static int AddInitPref(const wxString& name, const wxString& value, int flags);
     static int AddInitPref(const wxString& name, int value, int flags);
 
+    // Sets the margin widths of an editor; together they take at most half
+    // of its window, so the editor calls this when its size changes.
+    void UpdateMargins(wxTavrin* editor);
+
 protected:
     wxTavrinPref_RefData* GetPrefRefData() const { return (wxTavrinPref_RefData*)m_refData; }
-    void UpdateMargins(wxTavrin* editor);
 
     virtual wxObjectRefData* CreateRefData() const wxOVERRIDE;
     virtual wxObjectRefData* CloneRefData(const wxObjectRefData* data) const wxOVERRIDE;
