@@ -13,6 +13,7 @@
 #include <wx/filedlg.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
+#include <wx/wfstream.h>
 
 #include <clocale>
 #include <errno.h>
@@ -180,6 +181,68 @@ TEST_F(FilesTest, LoadAndSaveRoundTrip)
             wxTEST_DIALOG(ASSERT_TRUE(m_editor->SaveFile(false)),
                           ExpectMessage(wxT("has been changed on disk"), wxYES));
             EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        }
+    }
+}
+
+// Files far larger than the pieces the text is transcoded in, with
+// characters of several bytes on every piece boundary, come back byte for
+// byte in either locale.
+TEST_F(FilesTest, LargeFilesRoundTripInPieces)
+{
+    std::string latin1, latin1Text, utf16("\xFF\xFE"), utf16Text;
+    for (int n = 0; n < 300000; n++)
+    {
+        const char c = n % 7 == 0 ? '\n' : char('a' + n % 26);
+        latin1 += n % 3 ? c : '\xE9';
+        latin1Text += n % 3 ? std::string(1, c) : std::string("\xC3\xA9");
+        // U+00E9 and U+1F600 (a surrogate pair) between ASCII characters
+        if (n % 3 == 0)
+        {
+            utf16 += std::string("\xE9\0", 2);
+            utf16Text += "\xC3\xA9";
+        }
+        else if (n % 3 == 1)
+        {
+            utf16 += std::string("\x3D\xD8\x00\xDE", 4);
+            utf16Text += "\xF0\x9F\x98\x80";
+        }
+        else
+        {
+            utf16 += std::string(1, c) + '\0';
+            utf16Text += c;
+        }
+    }
+    const struct
+    {
+        const char* name;
+        const std::string& bytes;
+        const char* encoding;
+        const std::string& text;
+    } cases[] = {
+        {"latin1.txt", latin1, "ISO-8859-1", latin1Text},
+        {"utf16.txt", utf16, "Unicode", utf16Text},
+    };
+    for (const char* localeName : {"C", "C.UTF-8"})
+    {
+        ScopedLocale locale(localeName);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << localeName << " " << c.name);
+            const wxString path = m_dir.Write(c.name, c.bytes);
+            ASSERT_TRUE(m_editor->LoadFile(path));
+            EXPECT_EQ(m_editor->GetFileEncoding(), c.encoding);
+            EXPECT_TRUE(Raw() == c.text);
+            m_dir.Write(c.name, "x");
+            wxTEST_DIALOG(ASSERT_TRUE(m_editor->SaveFile(false)),
+                          ExpectMessage(wxT("has been changed on disk"), wxYES));
+            EXPECT_TRUE(ReadFileBytes(path) == c.bytes);
+
+            wxString text;
+            wxTavrinRefData data;
+            wxFileInputStream stream(path);
+            ASSERT_TRUE(data.LoadFileToString(&text, stream, wxFileName(path), 0, NULL, ""));
+            EXPECT_TRUE(text.utf8_string() == c.text);
         }
     }
 }

@@ -25,6 +25,8 @@ wxBEGIN_EVENT_TABLE(wxTavrinFrame, wxFrame)
     EVT_MENU(wxID_ANY, wxTavrinFrame::OnMenu)
     EVT_CLOSE(wxTavrinFrame::OnClose)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrinFrame::OnTavrinStateChanged)
+    EVT_MENU_OPEN(wxTavrinFrame::OnMenuOpen)
+    EVT_ACTIVATE(wxTavrinFrame::OnActivate)
     EVT_TAVRINNOTEBOOK_PAGE_CHANGED(wxID_ANY, wxTavrinFrame::OnNotebookPageChanged)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -243,6 +245,30 @@ void wxTavrinFrame::OnMenu(wxCommandEvent& event)
 {
     if (!HandleMenuEvent(event))
         event.Skip();
+}
+
+// An open menu shows the editor as it is now.
+void wxTavrinFrame::OnMenuOpen(wxMenuEvent& event)
+{
+    event.Skip();
+    wxTavrin* editor = IsBeingDeleted() ? NULL : GetEditor();
+    if (editor)
+    {
+        editor->UpdateCanDo(true);
+        editor->UpdateAllItems();
+    }
+}
+
+// Back from another program, which may have changed the clipboard: its
+// owner is asked again without waiting, and the items follow what is known.
+void wxTavrinFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    wxTavrin* editor = IsBeingDeleted() ? NULL : GetEditor();
+    if (!event.GetActive() || !editor)
+        return;
+    wxClipboardHelper::RefreshHoldsText();
+    editor->UpdateCanDo(true);
 }
 
 void wxTavrinFrame::OnClose(wxCloseEvent& event)

@@ -5,6 +5,7 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrinnoteb.h>
+#include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/wxext.h>
 
@@ -364,8 +365,10 @@ bool wxTavrinNotebook::NewPage(const wxString& title)
 bool wxTavrinNotebook::ChooseFiles(const wxString& title, const wxString& extensions, long style,
                                    wxArrayString* paths, wxString* encoding)
 {
-    wxFileDialog dialog(
-        this, title, m_options.GetDefaultFilePath(), wxEmptyString,
+    // The dialog's filter may choose the encoding the files are read with.
+    wxTavrinFileDialog::m_encoding = *encoding;
+    wxTavrinFileDialog dialog(
+        this, title, m_options.GetDefaultFilePath(),
         extensions.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : extensions, style);
     if (dialog.ShowModal() != wxID_OK)
         return false;
@@ -375,10 +378,7 @@ bool wxTavrinNotebook::ChooseFiles(const wxString& title, const wxString& extens
         dialog.GetPaths(*paths);
     else if (!dialog.GetPath().empty())
         paths->Add(dialog.GetPath());
-    // A scripted dialog reports only the folder and the name.
-    if (paths->IsEmpty() && !dialog.GetFilename().empty())
-        paths->Add(wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath());
-    (void)encoding; // this dialog offers no encoding choice: keep the given one
+    *encoding = wxTavrinFileDialog::m_encoding;
     return !paths->IsEmpty();
 }
 
@@ -862,6 +862,9 @@ bool wxTavrinNotebook::HandleMenuEvent(wxCommandEvent& event)
         case wxID_SAVEAS:
             SaveAs();
             return GetEditor(-1) != NULL;
+        case ID_TAVRIN_WINDOWS:
+            wxTavrinWindowsDialog(this, _("Windows"));
+            return true;
     }
 
     if (id >= ID_TAVRIN_GOTO_PAGE_START && id < ID_TAVRIN_GOTO_PAGE_START + count)
@@ -974,16 +977,4 @@ void wxTavrinNotebook::OnPageChanged(wxBookCtrlEvent& event)
     }
     if (!inside)
         UpdatePageState();
-}
-
-void wxTavrinNotebook::OnFindDialog(wxFindDialogEvent& event)
-{
-    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
-    if (guard.IsInside())
-        return;
-    wxTavrin* editor = GetEditor(-1);
-    if (editor)
-        editor->HandleFindDialogEvent(event);
-    else
-        event.Skip();
 }

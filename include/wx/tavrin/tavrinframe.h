@@ -57,6 +57,8 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+    void OnActivate(wxActivateEvent& event);
     void OnNotebookPageChanged(wxCommandEvent& event);
 
     wxTavrinOptions m_options;
