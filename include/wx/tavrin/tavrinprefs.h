@@ -220,7 +220,8 @@ public:
     virtual void UpdateEditor(wxTavrin* editor) wxOVERRIDE;
     virtual void RemoveEditor(wxTavrin* editor) wxOVERRIDE;
     // Give the margins their widths again, the line numbers measured in the
-    // editor's font and zoom.
+    // editor's font and zoom; together they take at most half the window,
+    // so the editor calls this when its size changes.
     void UpdateMargins(wxTavrin* editor);
 
     // Check the items of the toggle preference commands (100 + pref id);
@@ -237,10 +238,6 @@ public:
     static void Init();
     static int AddInitPref(const wxString& name, const wxString& value, int flags);
     static int AddInitPref(const wxString& name, int value, int flags);
-
-    // Sets the margin widths of an editor; together they take at most half
-    // of its window, so the editor calls this when its size changes.
-    void UpdateMargins(wxTavrin* editor);
 
 protected:
     wxTavrinPref_RefData* GetPrefRefData() const { return (wxTavrinPref_RefData*)m_refData; }
