@@ -5,10 +5,10 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrinnoteb.h>
+#include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/wxext.h>
 
-#include <wx/filedlg.h>
 #include <wx/fdrepdlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -364,9 +364,10 @@ bool wxTavrinNotebook::NewPage(const wxString& title)
 bool wxTavrinNotebook::ChooseFiles(const wxString& title, const wxString& extensions, long style,
                                    wxArrayString* paths, wxString* encoding)
 {
-    wxFileDialog dialog(
-        this, title, m_options.GetDefaultFilePath(), wxEmptyString,
+    wxTavrinFileDialog dialog(
+        this, title, m_options.GetDefaultFilePath(),
         extensions.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : extensions, style);
+    wxTavrinFileDialog::m_encoding = *encoding;
     if (dialog.ShowModal() != wxID_OK)
         return false;
 
@@ -375,10 +376,7 @@ bool wxTavrinNotebook::ChooseFiles(const wxString& title, const wxString& extens
         dialog.GetPaths(*paths);
     else if (!dialog.GetPath().empty())
         paths->Add(dialog.GetPath());
-    // A scripted dialog reports only the folder and the name.
-    if (paths->IsEmpty() && !dialog.GetFilename().empty())
-        paths->Add(wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath());
-    (void)encoding; // this dialog offers no encoding choice: keep the given one
+    *encoding = wxTavrinFileDialog::m_encoding;
     return !paths->IsEmpty();
 }
 
