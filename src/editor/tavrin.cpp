@@ -128,8 +128,9 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
 
     if (size.x > 0 && size.y > 0)
         SetInitialSize(size);
-    if (CanPaste())
-        m_state |= TAVRIN_CANPASTE;
+    // A new control is editable: its first state update need not say so
+    // (and update every menu item for it).
+    m_state |= TAVRIN_EDITABLE;
 
     SetProperty(wxT("fold"), wxT("1"));
     // Colour what is shown first and the rest of the document while idle.
@@ -373,6 +374,11 @@ int wxTavrinGetCurrentState(const wxTavrin& editor)
     const bool editable = !editor.GetReadOnly();
     const bool modified = editor.IsModified();
     wxTavrinFindReplaceData* findData = editor.GetOptions().GetFindReplaceData();
+    // Asking the clipboard waits for its owner while the event loop runs:
+    // only the editor with the focus asks (the menus follow it); the others
+    // keep their last answer until they get the focus.
+    const bool canPaste =
+        editor.HasFocus() ? editor.CanPaste() : editor.HasState(TAVRIN_CANPASTE) && editable;
 
     const struct
     {
@@ -382,7 +388,7 @@ int wxTavrinGetCurrentState(const wxTavrin& editor)
         {TAVRIN_MODIFIED, modified},
         {TAVRIN_CANCUT, selection && editable},
         {TAVRIN_CANCOPY, selection},
-        {TAVRIN_CANPASTE, editor.CanPaste()},
+        {TAVRIN_CANPASTE, canPaste},
         {TAVRIN_CANUNDO, editor.CanUndo()},
         {TAVRIN_CANREDO, editor.CanRedo()},
         {TAVRIN_CANSAVE, modified || !editor.GetFileModificationTime().IsValid()},
