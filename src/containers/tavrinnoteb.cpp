@@ -366,6 +366,8 @@ bool wxTavrinNotebook::NewPage(const wxString& title)
 bool wxTavrinNotebook::ChooseFiles(const wxString& title, const wxString& extensions, long style,
                                    wxArrayString* paths, wxString* encoding)
 {
+    // The dialog's filter may choose the encoding the files are read with.
+    wxTavrinFileDialog::m_encoding = *encoding;
     wxTavrinFileDialog dialog(
         this, title, m_options.GetDefaultFilePath(),
         extensions.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : extensions, style);
@@ -905,6 +907,9 @@ bool wxTavrinNotebook::HandleMenuEvent(wxCommandEvent& event)
         case wxID_SAVEAS:
             SaveAs();
             return GetEditor(-1) != NULL;
+        case ID_TAVRIN_WINDOWS:
+            wxTavrinWindowsDialog(this, _("Windows"));
+            return true;
     }
 
     if (id >= ID_TAVRIN_GOTO_PAGE_START && id < ID_TAVRIN_GOTO_PAGE_START + count)
@@ -1017,16 +1022,4 @@ void wxTavrinNotebook::OnPageChanged(wxBookCtrlEvent& event)
     }
     if (!inside)
         UpdatePageState();
-}
-
-void wxTavrinNotebook::OnFindDialog(wxFindDialogEvent& event)
-{
-    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
-    if (guard.IsInside())
-        return;
-    wxTavrin* editor = GetEditor(-1);
-    if (editor)
-        editor->HandleFindDialogEvent(event);
-    else
-        event.Skip();
 }

@@ -56,9 +56,15 @@ void wxTavrinRefData::SetFileName(const wxFileName& fileName)
 {
     m_fileName = fileName;
     if (fileName.FileExists())
+    {
         m_modTime = fileName.GetModificationTime();
+        m_diskStamp = wxTavrinDiskStamp::Read(fileName.GetFullPath());
+    }
     else
+    {
         m_modTime = wxInvalidDateTime;
+        m_diskStamp = wxTavrinDiskStamp();
+    }
 }
 
 void wxTavrinRefData::SetLanguageId(int lang_n)
@@ -131,6 +137,8 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
     // A new control is editable: its first state update need not say so
     // (and update every menu item for it).
     m_state |= TAVRIN_EDITABLE;
+    if (wxClipboardHelper::HoldsText())
+        m_state |= TAVRIN_CANPASTE;
 
     SetProperty(wxT("fold"), wxT("1"));
     // Colour what is shown first and the rest of the document while idle.
@@ -374,11 +382,6 @@ int wxTavrinGetCurrentState(const wxTavrin& editor)
     const bool editable = !editor.GetReadOnly();
     const bool modified = editor.IsModified();
     wxTavrinFindReplaceData* findData = editor.GetOptions().GetFindReplaceData();
-    // Asking the clipboard waits for its owner while the event loop runs:
-    // only the editor with the focus asks (the menus follow it); the others
-    // keep their last answer until they get the focus.
-    const bool canPaste =
-        editor.HasFocus() ? editor.CanPaste() : editor.HasState(TAVRIN_CANPASTE) && editable;
 
     const struct
     {
@@ -388,7 +391,9 @@ int wxTavrinGetCurrentState(const wxTavrin& editor)
         {TAVRIN_MODIFIED, modified},
         {TAVRIN_CANCUT, selection && editable},
         {TAVRIN_CANCOPY, selection},
-        {TAVRIN_CANPASTE, canPaste},
+        // What the clipboard holds as last heard: asking its owner here
+        // would wait for it inside painting.
+        {TAVRIN_CANPASTE, editable && wxClipboardHelper::HoldsText()},
         {TAVRIN_CANUNDO, editor.CanUndo()},
         {TAVRIN_CANREDO, editor.CanRedo()},
         {TAVRIN_CANSAVE, modified || !editor.GetFileModificationTime().IsValid()},
@@ -812,9 +817,3 @@ void wxTavrin::OnTavrinSetFocus(wxTavrinEvent& event)
     m_activating = false;
 }
 
-void wxTavrin::OnFindDialog(wxFindDialogEvent& event)
-{
-    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
-    if (!guard.IsInside())
-        HandleFindDialogEvent(event);
-}

@@ -116,6 +116,16 @@ public:
     // The page commands; false for every other id.
     virtual bool HandleMenuEvent(wxCommandEvent& event);
 
+    // Search the pages from the selected one on and then the others, the
+    // selected page once more before its start position with
+    // TAVRIN_FR_WRAPAROUND (flags -1: the find flags). The page of the match
+    // is selected; returns the match start or -1.
+    int FindString(const wxString& str, int start_pos = -1, int flags = -1,
+                   int action = TAVRIN_FINDSTRING_SELECT | TAVRIN_FINDSTRING_GOTO);
+    // Replace in every page; doc_count gets the number of documents changed.
+    int ReplaceAllStrings(const wxString& findStr, const wxString& replaceStr, int flags = -1,
+                          int* doc_count = NULL);
+
     // The notebook's page operations, each reporting a change of the
     // selected page or of the page count once.
     virtual bool InsertPage(size_t n, wxWindow* page, const wxString& text, bool select = false,
