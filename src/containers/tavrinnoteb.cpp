@@ -371,7 +371,6 @@ bool wxTavrinNotebook::ChooseFiles(const wxString& title, const wxString& extens
     wxTavrinFileDialog dialog(
         this, title, m_options.GetDefaultFilePath(),
         extensions.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : extensions, style);
-    wxTavrinFileDialog::m_encoding = *encoding;
     if (dialog.ShowModal() != wxID_OK)
         return false;
 
