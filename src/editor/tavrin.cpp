@@ -90,6 +90,7 @@ wxBEGIN_EVENT_TABLE(wxTavrin, wxStyledTextCtrl)
     EVT_MENU(wxID_ANY, wxTavrin::OnMenu)
     EVT_STC_CHARADDED(wxID_ANY, wxTavrin::OnCharAdded)
     EVT_STC_UPDATEUI(wxID_ANY, wxTavrin::OnUpdateUI)
+    EVT_STC_ZOOM(wxID_ANY, wxTavrin::OnZoom)
     EVT_STC_MARGINCLICK(wxID_ANY, wxTavrin::OnMarginClick)
     EVT_TAVRIN_MARGINDCLICK(wxID_ANY, wxTavrin::OnMarginDClick)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrin::OnTavrinStateChanged)
@@ -107,6 +108,7 @@ void wxTavrin::Init()
     m_sendEvents = false;
     m_activating = false;
     m_state = 0;
+    m_selectionKind = 0;
     m_markedDirty = false;
     m_lastMarginClickTime = 0;
     m_lastMarginClickLine = -1;
@@ -636,8 +638,31 @@ void wxTavrin::OnUpdateUI(wxStyledTextEvent& event)
         if (GetEditorPrefs().IsOk() && GetEditorPrefs().GetPrefInt(TAVRIN_PREF_HIGHLIGHT_BRACES))
             DoBraceHighlight();
         UpdateCanDo(true);
+
+        // The items that follow the selection (case, indent, join lines)
+        // change when it appears, goes or spans lines.
+        const int start = GetSelectionStart();
+        const int end = GetSelectionEnd();
+        const int kind =
+            start == end ? 0 : (LineFromPosition(start) == LineFromPosition(end) ? 1 : 2);
+        if (kind != m_selectionKind)
+        {
+            m_selectionKind = kind;
+            UpdateAllItems();
+        }
     }
     event.Skip();
+}
+
+// A zoom from the keys, the wheel or a command: the line numbers are
+// measured again so that they are never cut.
+void wxTavrin::OnZoom(wxStyledTextEvent& event)
+{
+    event.Skip();
+    if (GetEditorPrefs().IsOk())
+        GetEditorPrefs().UpdateMargins(this);
+    if (CanSendEvents())
+        UpdateAllItems(); // the zoom item shows the value
 }
 
 namespace
@@ -816,4 +841,3 @@ void wxTavrin::OnTavrinSetFocus(wxTavrinEvent& event)
     IsAlteredOnDisk(true);
     m_activating = false;
 }
-

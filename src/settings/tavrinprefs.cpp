@@ -109,6 +109,13 @@ enum
     PREF_STRING_NOSAVE = TAVRIN_PREF_FLAG_STRING | TAVRIN_PREF_FLAG_NOSAVE
 };
 
+// New documents end their lines as the platform's text files do.
+#ifdef __WXMSW__
+const int TAVRIN_PLATFORM_EOL_MODE = wxSTC_EOL_CRLF;
+#else
+const int TAVRIN_PLATFORM_EOL_MODE = wxSTC_EOL_LF;
+#endif
+
 struct TavrinPrefInit
 {
     const wxChar* name;
@@ -154,7 +161,7 @@ const TavrinPrefInit s_prefTable[TAVRIN_PREF__MAX] = {
     {wxT("Caret Slop Y"), PREF_INT, 1, NULL},
     {wxT("Visible Policy"), PREF_INT, wxSTC_VISIBLE_SLOP | wxSTC_VISIBLE_STRICT, NULL},
     {wxT("Visible Slop"), PREF_INT, 1, NULL},
-    {wxT("EOL Mode"), PREF_INT, wxSTC_EOL_CRLF, NULL},
+    {wxT("EOL Mode"), PREF_INT, TAVRIN_PLATFORM_EOL_MODE, NULL},
     {wxT("Selection mode"), PREF_INT, -1, NULL},
     {wxT("Print Magnification"), PREF_INT, -2, NULL},
     {wxT("Print Colour Mode"), PREF_INT, wxSTC_PRINT_COLOURONWHITE, NULL},
@@ -540,6 +547,7 @@ void wxTavrinPrefs::UpdateEditor(wxTavrin* editor)
             return v != 0 ? 1 : 0;
         return v;
     };
+    std::map<std::pair<const wxTavrin*, int>, int>& given = GetPrefRefData()->m_given;
     const auto apply = [&](const TavrinPrefApply* table, size_t n_items)
     {
         for (size_t n = 0; n < n_items; n++)
@@ -548,6 +556,14 @@ void wxTavrinPrefs::UpdateEditor(wxTavrin* editor)
             if (!canUpdate(item.pref_n))
                 continue;
             const int v = wxMax(item.min, wxMin(item.max, value(item.pref_n)));
+            if (item.pref_n == TAVRIN_PREF_ZOOM || item.pref_n == TAVRIN_PREF_EOL_MODE)
+            {
+                const auto key = std::make_pair((const wxTavrin*)editor, item.pref_n);
+                const auto it = given.find(key);
+                if (it != given.end() && it->second == v)
+                    continue; // the editor's own value stays
+                given[key] = v;
+            }
             if (item.get(editor) != v)
                 item.set(editor, v);
         }
@@ -595,6 +611,16 @@ void wxTavrinPrefs::UpdateEditor(wxTavrin* editor)
     apply(s_applyAutoComp, WXSIZEOF(s_applyAutoComp));
 }
 
+void wxTavrinPrefs::RemoveEditor(wxTavrin* editor)
+{
+    wxTavrinPrefBase::RemoveEditor(editor);
+    if (!IsOk())
+        return;
+    std::map<std::pair<const wxTavrin*, int>, int>& given = GetPrefRefData()->m_given;
+    given.erase(given.lower_bound(std::make_pair((const wxTavrin*)editor, INT_MIN)),
+                given.upper_bound(std::make_pair((const wxTavrin*)editor, INT_MAX)));
+}
+
 void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
 {
     static const int s_viewPrefs[3] = {TAVRIN_PREF_VIEW_LINE_MARGIN, TAVRIN_PREF_VIEW_MARKER_MARGIN,
@@ -618,12 +644,13 @@ void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
         wxTavrinPref_RefData* data = GetPrefRefData();
         const wxTavrinStyles& styles = editor->GetEditorStyles();
         // The line-number font as the control draws it, the default style's
-        // attributes included: the width depends on nothing else.
+        // attributes and the zoom included: the width depends on nothing else.
         const wxString styleLine =
-            styles.IsOk() ? wxString::Format(wxT("%s,%d,%d"),
+            styles.IsOk() ? wxString::Format(wxT("%s,%d,%d,%d"),
                                              styles.GetFaceName(TAVRIN_STYLE_LINENUMBER, true),
                                              styles.GetSize(TAVRIN_STYLE_LINENUMBER, true),
-                                             styles.GetFontStyle(TAVRIN_STYLE_LINENUMBER, true))
+                                             styles.GetFontStyle(TAVRIN_STYLE_LINENUMBER, true),
+                                             editor->GetZoom())
                           : wxString();
         if (data->m_margin0_width < 1 || !styles.IsOk() || styleLine != data->m_margin0_style)
         {

@@ -338,6 +338,7 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnCharAdded(wxStyledTextEvent& event);
     void OnUpdateUI(wxStyledTextEvent& event);
+    void OnZoom(wxStyledTextEvent& event);
     void OnMarginClick(wxStyledTextEvent& event);
     void OnMarginDClick(wxStyledTextEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
@@ -358,6 +359,7 @@ protected:
     bool m_sendEvents;
     bool m_activating;
     int m_state;
+    int m_selectionKind; // what the items last saw: none, in one line, lines
     bool m_markedDirty;
     wxLongLong m_lastMarginClickTime;
     int m_lastMarginClickLine;
