@@ -82,6 +82,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxTavrin, wxStyledTextCtrl);
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxTavrin, wxStyledTextCtrl)
     EVT_SET_FOCUS(wxTavrin::OnSetFocus)
+    EVT_SIZE(wxTavrin::OnSize)
     EVT_CONTEXT_MENU(wxTavrin::OnContextMenu)
     EVT_KEY_DOWN(wxTavrin::OnKeyDown)
     EVT_MOUSEWHEEL(wxTavrin::OnMouseWheel)
@@ -498,6 +499,14 @@ void wxTavrin::OnSetFocus(wxFocusEvent& event)
         return;
     }
     SendEvent(wxEVT_TAVRIN_SET_FOCUS, 0, m_state, GetFilePath());
+}
+
+// The margins take at most half the window, which changes with its size.
+void wxTavrin::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (GetTavrinRefData() && GetEditorPrefs().IsOk())
+        GetEditorPrefs().UpdateMargins(this);
 }
 
 void wxTavrin::OnContextMenu(wxContextMenuEvent& event)

@@ -330,6 +330,7 @@ public:
 
 protected:
     void OnSetFocus(wxFocusEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
