@@ -139,6 +139,9 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
 
     if (size.x > 0 && size.y > 0)
         SetInitialSize(size);
+    // A new control is editable: its first state update need not say so
+    // (and update every menu item for it).
+    m_state |= TAVRIN_EDITABLE;
     if (wxClipboardHelper::HoldsText())
         m_state |= TAVRIN_CANPASTE;
 
