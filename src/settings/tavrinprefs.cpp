@@ -254,7 +254,8 @@ struct TavrinPrefApply
 
 // Ids 5 to 14, 18 to 22 and 24 to 26.
 const TavrinPrefApply s_applyView[] = {
-    TAVRIN_APPLY(TAVRIN_PREF_WRAP_MODE, GetWrapMode(), SetWrapMode(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_WRAP_MODE, GetWrapMode(), SetWrapMode(value), wxSTC_WRAP_NONE,
+                       wxSTC_WRAP_WHITESPACE),
     TAVRIN_APPLY(TAVRIN_PREF_WRAP_VISUAL_FLAGS, GetWrapVisualFlags(), SetWrapVisualFlags(value)),
     TAVRIN_APPLY(TAVRIN_PREF_WRAP_VISUAL_FLAGS_LOCATION, GetWrapVisualFlagsLocation(),
                  SetWrapVisualFlagsLocation(value)),
@@ -263,9 +264,12 @@ const TavrinPrefApply s_applyView[] = {
     // The range of the control's own zoom keys.
     TAVRIN_APPLY_RANGE(TAVRIN_PREF_ZOOM, GetZoom(), SetZoom(value), -10, 20),
     TAVRIN_APPLY(TAVRIN_PREF_VIEW_EOL, GetViewEOL(), SetViewEOL(value != 0)),
-    TAVRIN_APPLY(TAVRIN_PREF_VIEW_WHITESPACE, GetViewWhiteSpace(), SetViewWhiteSpace(value)),
-    TAVRIN_APPLY(TAVRIN_PREF_INDENT_GUIDES, GetIndentationGuides(), SetIndentationGuides(value)),
-    TAVRIN_APPLY(TAVRIN_PREF_EDGE_MODE, GetEdgeMode(), SetEdgeMode(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_VIEW_WHITESPACE, GetViewWhiteSpace(), SetViewWhiteSpace(value),
+                       wxSTC_WS_INVISIBLE, wxSTC_WS_VISIBLEONLYININDENT),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_INDENT_GUIDES, GetIndentationGuides(),
+                       SetIndentationGuides(value), wxSTC_IV_NONE, wxSTC_IV_LOOKBOTH),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_EDGE_MODE, GetEdgeMode(), SetEdgeMode(value), wxSTC_EDGE_NONE,
+                       wxSTC_EDGE_BACKGROUND),
     TAVRIN_APPLY_RANGE(TAVRIN_PREF_EDGE_COLUMN, GetEdgeColumn(), SetEdgeColumn(value), 0, 100000),
     TAVRIN_APPLY(TAVRIN_PREF_USE_TABS, GetUseTabs(), SetUseTabs(value != 0)),
     TAVRIN_APPLY(TAVRIN_PREF_TAB_INDENTS, GetTabIndents(), SetTabIndents(value != 0)),
@@ -275,26 +279,32 @@ const TavrinPrefApply s_applyView[] = {
                  SetBackSpaceUnIndents(value != 0)),
     TAVRIN_APPLY(TAVRIN_PREF_CARET_LINE_VISIBLE, GetCaretLineVisible(),
                  SetCaretLineVisible(value != 0)),
-    TAVRIN_APPLY(TAVRIN_PREF_CARET_WIDTH, GetCaretWidth(), SetCaretWidth(value)),
+    // The widths the preference dialog offers.
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_CARET_WIDTH, GetCaretWidth(), SetCaretWidth(value), 1, 3),
     TAVRIN_APPLY_RANGE(TAVRIN_PREF_CARET_PERIOD, GetCaretPeriod(), SetCaretPeriod(value), 0,
                        INT_MAX),
 };
 
 // Ids 33 to 37.
 const TavrinPrefApply s_applyEOLPrint[] = {
-    TAVRIN_APPLY(TAVRIN_PREF_EOL_MODE, GetEOLMode(), SetEOLMode(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_EOL_MODE, GetEOLMode(), SetEOLMode(value), wxSTC_EOL_CRLF,
+                       wxSTC_EOL_LF),
     TAVRIN_APPLY(TAVRIN_PREF_SELECTION_MODE, GetSelectionMode(), SetSelectionMode(value)),
     TAVRIN_APPLY(TAVRIN_PREF_PRINT_MAGNIFICATION, GetPrintMagnification(),
                  SetPrintMagnification(value)),
-    TAVRIN_APPLY(TAVRIN_PREF_PRINT_COLOUR_MODE, GetPrintColourMode(), SetPrintColourMode(value)),
-    TAVRIN_APPLY(TAVRIN_PREF_PRINT_WRAP_MODE, GetPrintWrapMode(), SetPrintWrapMode(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_PRINT_COLOUR_MODE, GetPrintColourMode(),
+                       SetPrintColourMode(value), wxSTC_PRINT_NORMAL,
+                       wxSTC_PRINT_COLOURONWHITEDEFAULTBG),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_PRINT_WRAP_MODE, GetPrintWrapMode(), SetPrintWrapMode(value),
+                       wxSTC_WRAP_NONE, wxSTC_WRAP_WHITESPACE),
 };
 
 // Ids 42 to 45, 48, 49, the margin types, masks and sensitivity.
 const TavrinPrefApply s_applyDrawMargins[] = {
     TAVRIN_APPLY(TAVRIN_PREF_BUFFERED_DRAW, GetBufferedDraw(), SetBufferedDraw(value != 0)),
     TAVRIN_APPLY(TAVRIN_PREF_TWO_PHASE_DRAW, GetTwoPhaseDraw(), SetTwoPhaseDraw(value != 0)),
-    TAVRIN_APPLY(TAVRIN_PREF_LAYOUT_CACHE, GetLayoutCache(), SetLayoutCache(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_LAYOUT_CACHE, GetLayoutCache(), SetLayoutCache(value),
+                       wxSTC_CACHE_NONE, wxSTC_CACHE_DOCUMENT),
     TAVRIN_APPLY(TAVRIN_PREF_USE_ANTIALIASING, GetUseAntiAliasing(),
                  SetUseAntiAliasing(value != 0)),
     TAVRIN_APPLY(TAVRIN_PREF_HORIZONTAL_SCROLLBAR, GetUseHorizontalScrollBar(),
@@ -665,12 +675,19 @@ void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
         }
     }
 
+    // The margins together take at most half the window, so that some text
+    // is always seen: a wider margin is a typing error, not a wish. Before
+    // the window has a width, a screen's width stands for it.
+    int room = editor->GetClientSize().x;
+    if (room < 2)
+        room = 4096;
+    room /= 2;
     for (int n = 0; n < 3; n++)
     {
+        const int width = wxMax(0, wxMin(widths[n], room));
+        room -= width;
         if (GetPrefFlags(s_widthPrefs[n]) & TAVRIN_PREF_FLAG_NOUPDATE)
             continue;
-        // A margin wider than a screen is a typing error, not a wish.
-        const int width = wxMin(widths[n], 4096);
         if (editor->GetMarginWidth(n) != width)
             editor->SetMarginWidth(n, width);
     }

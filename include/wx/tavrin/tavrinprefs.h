@@ -220,7 +220,8 @@ public:
     virtual void UpdateEditor(wxTavrin* editor) wxOVERRIDE;
     virtual void RemoveEditor(wxTavrin* editor) wxOVERRIDE;
     // Give the margins their widths again, the line numbers measured in the
-    // editor's font and zoom.
+    // editor's font and zoom; together they take at most half the window,
+    // so the editor calls this when its size changes.
     void UpdateMargins(wxTavrin* editor);
 
     // Check the items of the toggle preference commands (100 + pref id);
