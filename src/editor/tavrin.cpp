@@ -93,6 +93,7 @@ wxBEGIN_EVENT_TABLE(wxTavrin, wxStyledTextCtrl)
     EVT_STC_UPDATEUI(wxID_ANY, wxTavrin::OnUpdateUI)
     EVT_STC_ZOOM(wxID_ANY, wxTavrin::OnZoom)
     EVT_STC_MARGINCLICK(wxID_ANY, wxTavrin::OnMarginClick)
+    EVT_STC_MODIFIED(wxID_ANY, wxTavrin::OnModified)
     EVT_TAVRIN_MARGINDCLICK(wxID_ANY, wxTavrin::OnMarginDClick)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrin::OnTavrinStateChanged)
     EVT_TAVRIN_SET_FOCUS(wxID_ANY, wxTavrin::OnTavrinSetFocus)
@@ -114,6 +115,7 @@ void wxTavrin::Init()
     m_lastMarginClickTime = 0;
     m_lastMarginClickLine = -1;
     m_lastMarginClickMargin = -1;
+    m_quietUndoMask = -1;
     m_rGuard_OnMenu = 0;
     m_rGuard_HandleMenuEvent = 0;
     m_rGuard_OnFindDialog = 0;
@@ -137,6 +139,9 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
 
     if (size.x > 0 && size.y > 0)
         SetInitialSize(size);
+    // A new control is editable: its first state update need not say so
+    // (and update every menu item for it).
+    m_state |= TAVRIN_EDITABLE;
     if (wxClipboardHelper::HoldsText())
         m_state |= TAVRIN_CANPASTE;
 
