@@ -216,6 +216,8 @@ public:
     bool ShowBookmarkDialog();
     // The document properties, where the encoding of the next save is chosen.
     void ShowPropertiesDialog();
+    // The preference dialog with all its pages, on this editor's sets.
+    void ShowPrefDialog();
 
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);
