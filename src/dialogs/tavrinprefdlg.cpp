@@ -322,7 +322,9 @@ void wxTavrinPrefDialog::OnButton(wxCommandEvent& event)
             break;
         case wxID_OK:
             Apply();
-            EndModal(wxID_OK);
+            // Ends a modal run, or hides a dialog shown without one.
+            SetReturnCode(wxID_OK);
+            EndDialog(wxID_OK);
             break;
         case wxID_RESET:
         {

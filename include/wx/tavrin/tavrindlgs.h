@@ -409,7 +409,7 @@ protected:
     int m_colourLine;          // marked line of each list
     int m_lexerLine;
     int m_current_style;
-    wxRecursionGuardFlag m_rGuard_OnControl;
+    wxRecursionGuardFlag m_rGuard_OnControl = 0;
 
 private:
     wxDECLARE_ABSTRACT_CLASS(wxTavrinPrefDialogPageStyles);
@@ -461,7 +461,7 @@ protected:
     int m_current_lang;
     int m_current_entry;
     int m_current_keywords;
-    wxRecursionGuardFlag m_rGuard_OnChoice;
+    wxRecursionGuardFlag m_rGuard_OnChoice = 0;
 
 private:
     wxDECLARE_ABSTRACT_CLASS(wxTavrinPrefDialogPageLangs);
@@ -510,8 +510,8 @@ protected:
     wxTavrinPrefPageData m_editorPrefData;
     wxListbook* m_listBook;
     wxArrayInt m_pageBits; // the bit of each page shown
-    wxRecursionGuardFlag m_rGuard_OnApply;
-    wxRecursionGuardFlag m_rGuard_OnReset;
+    wxRecursionGuardFlag m_rGuard_OnApply = 0;
+    wxRecursionGuardFlag m_rGuard_OnReset = 0;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wxTavrinPrefDialog);
