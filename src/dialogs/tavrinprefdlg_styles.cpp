@@ -19,6 +19,7 @@
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxTavrinPrefDialogPageStyles, wxTavrinPrefDialogPageBase);
 
@@ -107,8 +108,8 @@ wxTavrinPrefDialogPageStyles::wxTavrinPrefDialogPageStyles(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
     const wxString& name)
     : wxTavrinPrefDialogPageBase(prefData, editorPrefData, parent, id, pos, size, style, name),
-      m_notebook(NULL), m_colourEditor(NULL), m_styleEditor(NULL), m_helpEditor(NULL),
-      m_langChoice(NULL), m_colourLine(0), m_lexerLine(0), m_current_style(TAVRIN_STYLE_DEFAULT)
+      m_notebook(NULL), m_colourEditor(NULL), m_styleEditor(NULL), m_langChoice(NULL),
+      m_colourLine(0), m_lexerLine(0), m_current_style(TAVRIN_STYLE_DEFAULT)
 {
     wxCHECK_RET(GetPrefData().GetStyles().IsOk() && GetEditorPrefData().GetStyles().IsOk(),
                 wxT("Invalid styles"));
@@ -130,18 +131,15 @@ void wxTavrinPrefDialogPageStyles::CreateControls()
                                   wxSize(320, 300));
     m_styleEditor = new wxTavrin(m_notebook, ID_TAVRINDLG_STYLE_LEXER_EDITOR, wxDefaultPosition,
                                  wxSize(320, 300));
-    m_helpEditor = new wxTavrin(m_notebook, ID_TAVRINDLG_STYLE_HELP_EDITOR, wxDefaultPosition,
-                                wxSize(320, 300));
+    // The help is plain wrapped text, as on the languages page.
+    wxTextCtrl* help = new wxTextCtrl(
+        m_notebook, ID_TAVRINDLG_STYLE_HELP_TEXT, wxGetTranslation(s_stylesHelp), wxDefaultPosition,
+        wxSize(320, 300), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     SetupStyleEditor(m_colourEditor);
     SetupStyleEditor(m_styleEditor);
-    m_helpEditor->SetWrapMode(wxSTC_WRAP_WORD);
-    for (int margin = 0; margin < 3; margin++)
-        m_helpEditor->SetMarginWidth(margin, 0);
-    m_helpEditor->SetText(wxGetTranslation(s_stylesHelp));
-    m_helpEditor->SetReadOnly(true);
     m_notebook->AddPage(m_colourEditor, _("Editor Colors"));
     m_notebook->AddPage(m_styleEditor, _("Lexer Styles"));
-    m_notebook->AddPage(m_helpEditor, _("Help"));
+    m_notebook->AddPage(help, _("Help"));
     group->Add(m_notebook, 1, wxEXPAND | wxALL, 5);
 
     wxBoxSizer* controls = new wxBoxSizer(wxVERTICAL);

@@ -180,7 +180,7 @@ enum
     ID_TAVRINDLG_STYLE_NOTEBOOK = 20300,
     ID_TAVRINDLG_STYLE_COLOUR_EDITOR,
     ID_TAVRINDLG_STYLE_LEXER_EDITOR,
-    ID_TAVRINDLG_STYLE_HELP_EDITOR,
+    ID_TAVRINDLG_STYLE_HELP_TEXT,
     ID_TAVRINDLG_STYLE_LANG_CHOICE,
     ID_TAVRINDLG_STYLE_FONT_CHECKBOX,
     ID_TAVRINDLG_STYLE_FONT_BUTTON,
@@ -387,7 +387,6 @@ protected:
     wxNotebook* m_notebook;
     wxTavrin* m_colourEditor;
     wxTavrin* m_styleEditor;
-    wxTavrin* m_helpEditor;
     wxChoice* m_langChoice;
     wxCheckBox* m_fontCheck;
     wxButton* m_fontButton;
