@@ -130,6 +130,37 @@ protected:
     int m_id;
 };
 
+// A separate X client: runs a command while this program keeps serving its
+// clipboard, and gives what the command printed.
+class Client
+{
+public:
+    explicit Client(const wxString& command);
+    ~Client();
+
+    wxOutputStream* GetInput();
+    void CloseInput();
+
+    // Waits for the end of the command; a command that hangs is killed.
+    std::string Finish();
+    // Ends a command that serves the clipboard until it is stopped.
+    void Stop();
+    bool HasEnded() const;
+
+private:
+    class Process;
+    void WaitForEnd();
+    void Drain();
+
+    Process* m_process;
+    long m_pid;
+    std::string m_output;
+};
+
+// What another X client reads from a selection ("clipboard" or "primary"),
+// in a target such as "text/html" when one is given.
+std::string ReadSelection(const char* selection, const char* target = NULL);
+
 // Deliver pending events and let the toolkit draw.
 void ProcessEvents();
 

@@ -13,6 +13,7 @@
 #include <wx/filedlg.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
+#include <wx/wfstream.h>
 
 #include <clocale>
 #include <errno.h>
@@ -180,6 +181,68 @@ TEST_F(FilesTest, LoadAndSaveRoundTrip)
             wxTEST_DIALOG(ASSERT_TRUE(m_editor->SaveFile(false)),
                           ExpectMessage(wxT("has been changed on disk"), wxYES));
             EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        }
+    }
+}
+
+// Files far larger than the pieces the text is transcoded in, with
+// characters of several bytes on every piece boundary, come back byte for
+// byte in either locale.
+TEST_F(FilesTest, LargeFilesRoundTripInPieces)
+{
+    std::string latin1, latin1Text, utf16("\xFF\xFE"), utf16Text;
+    for (int n = 0; n < 300000; n++)
+    {
+        const char c = n % 7 == 0 ? '\n' : char('a' + n % 26);
+        latin1 += n % 3 ? c : '\xE9';
+        latin1Text += n % 3 ? std::string(1, c) : std::string("\xC3\xA9");
+        // U+00E9 and U+1F600 (a surrogate pair) between ASCII characters
+        if (n % 3 == 0)
+        {
+            utf16 += std::string("\xE9\0", 2);
+            utf16Text += "\xC3\xA9";
+        }
+        else if (n % 3 == 1)
+        {
+            utf16 += std::string("\x3D\xD8\x00\xDE", 4);
+            utf16Text += "\xF0\x9F\x98\x80";
+        }
+        else
+        {
+            utf16 += std::string(1, c) + '\0';
+            utf16Text += c;
+        }
+    }
+    const struct
+    {
+        const char* name;
+        const std::string& bytes;
+        const char* encoding;
+        const std::string& text;
+    } cases[] = {
+        {"latin1.txt", latin1, "ISO-8859-1", latin1Text},
+        {"utf16.txt", utf16, "Unicode", utf16Text},
+    };
+    for (const char* localeName : {"C", "C.UTF-8"})
+    {
+        ScopedLocale locale(localeName);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << localeName << " " << c.name);
+            const wxString path = m_dir.Write(c.name, c.bytes);
+            ASSERT_TRUE(m_editor->LoadFile(path));
+            EXPECT_EQ(m_editor->GetFileEncoding(), c.encoding);
+            EXPECT_TRUE(Raw() == c.text);
+            m_dir.Write(c.name, "x");
+            wxTEST_DIALOG(ASSERT_TRUE(m_editor->SaveFile(false)),
+                          ExpectMessage(wxT("has been changed on disk"), wxYES));
+            EXPECT_TRUE(ReadFileBytes(path) == c.bytes);
+
+            wxString text;
+            wxTavrinRefData data;
+            wxFileInputStream stream(path);
+            ASSERT_TRUE(data.LoadFileToString(&text, stream, wxFileName(path), 0, NULL, ""));
+            EXPECT_TRUE(text.utf8_string() == c.text);
         }
     }
 }
@@ -779,6 +842,61 @@ TEST_F(FilesTest, NewFile)
     wxTEST_DIALOG(EXPECT_TRUE(m_editor->NewFile(wxT("*.txt"))),
                   ExpectMessage(wxT("wildcard"), wxOK));
     EXPECT_EQ(m_editor->GetFileName().GetFullName(), wxT("*.txt"));
+}
+
+// New lines in a loaded file end as most of its lines do, nothing converted,
+// and keep doing so while other preferences change; new documents end lines
+// as chosen for them (the platform's by default) and start in the default
+// encoding without a mark, whatever was loaded before.
+TEST_F(FilesTest, LineEndsAndEncodingOfLoadedAndNewDocuments)
+{
+    EXPECT_EQ(Prefs().GetPrefInt(TAVRIN_PREF_EOL_MODE), wxSTC_EOL_LF) << "the platform's";
+    ASSERT_TRUE(m_editor->NewFile(wxT("fresh.txt")));
+    EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_LF);
+
+    const struct
+    {
+        const char* bytes;
+        int mode;
+        const char* newLine;
+    } cases[] = {
+        {"a\r\nb\r\nc\n", wxSTC_EOL_CRLF, "\r\n"},
+        {"a\nb\r\nc\n", wxSTC_EOL_LF, "\n"},
+        {"a\rb\rc", wxSTC_EOL_CR, "\r"},
+        {"no line end", wxSTC_EOL_LF, "\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bytes);
+        ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("eol.txt"), c.bytes), wxEmptyString, false));
+        EXPECT_EQ(m_editor->GetEOLMode(), c.mode);
+        SetPref(TAVRIN_PREF_VIEW_EOL, 1);
+        SetPref(TAVRIN_PREF_VIEW_EOL, 0);
+        m_editor->DocumentEnd();
+        m_editor->NewLine();
+        EXPECT_EQ(Raw(), std::string(c.bytes) + c.newLine);
+    }
+
+    // A mode chosen for new documents.
+    SetPref(TAVRIN_PREF_EOL_MODE, wxSTC_EOL_CRLF);
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("unix.txt"), "a\n"), wxEmptyString, false));
+    EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_LF);
+    ASSERT_TRUE(m_editor->NewFile(wxT("new.txt")));
+    EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_CRLF);
+    SetPref(TAVRIN_PREF_EOL_MODE, wxSTC_EOL_LF);
+
+    // After a UTF-16 file with a mark, a new document saves as the first one.
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("wide.txt"), std::string("\xFF\xFEh\0i\0", 6)),
+                                   wxEmptyString, false));
+    EXPECT_TRUE(m_editor->GetFileBOM());
+    ASSERT_TRUE(m_editor->NewFile(wxT("new.txt")));
+    EXPECT_EQ(m_editor->GetFileEncoding(), wxString());
+    EXPECT_FALSE(m_editor->GetFileBOM());
+    m_editor->AddText(wxT("x"));
+    m_editor->NewLine();
+    const wxString saved = m_dir.File(wxT("new.txt"));
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->SaveFile(false)), wxExpectModal<wxFileDialog>(saved));
+    EXPECT_EQ(ReadFileBytes(saved), "x\n");
 }
 
 TEST_F(FilesTest, Revert)

@@ -85,25 +85,6 @@ protected:
     wxTavrinNotebook* m_notebook;
 };
 
-// A file dialog answered with a path (the toolkit's dialog, scripted, gives
-// only its folder and name).
-class ExpectFileOpen : public wxExpectModalBase<wxFileDialog, ExpectFileOpen>
-{
-public:
-    ExpectFileOpen(const wxString& path, int answer = wxID_OK) : m_path(path), m_answer(answer) {}
-
-protected:
-    virtual int OnInvoked(wxFileDialog* dlg) const wxOVERRIDE
-    {
-        if (m_answer == wxID_OK)
-            dlg->SetPath(m_path);
-        return m_answer;
-    }
-
-    wxString m_path;
-    int m_answer;
-};
-
 } // namespace
 
 TEST_F(NotebookTest, OpenReusesAnUntouchedPageAndSelectsAnOpenFile)
@@ -113,13 +94,13 @@ TEST_F(NotebookTest, OpenReusesAnUntouchedPageAndSelectsAnOpenFile)
     const wxString b = m_dir.Write(wxT("b.txt"), "beta\n");
     wxTavrin* untouched = m_notebook->GetEditor();
 
-    wxTEST_DIALOG(EXPECT_TRUE(m_notebook->LoadFile()), ExpectFileOpen(a));
+    wxTEST_DIALOG(EXPECT_TRUE(m_notebook->LoadFile()), ExpectFileDialog(a));
     EXPECT_EQ(m_notebook->GetPageCount(), 1u) << "the untouched new page takes the file";
     EXPECT_EQ(m_notebook->GetEditor(), untouched);
     EXPECT_EQ(untouched->GetText(), wxT("alpha\n"));
     EXPECT_EQ(m_options.GetDefaultFilePath(), m_dir.GetPath());
 
-    wxTEST_DIALOG(EXPECT_TRUE(m_notebook->LoadFile()), ExpectFileOpen(b));
+    wxTEST_DIALOG(EXPECT_TRUE(m_notebook->LoadFile()), ExpectFileDialog(b));
     ASSERT_EQ(m_notebook->GetPageCount(), 2u);
     EXPECT_EQ(m_notebook->GetSelection(), 1);
     EXPECT_EQ(m_notebook->GetEditor()->GetText(), wxT("beta\n"));
@@ -131,7 +112,7 @@ TEST_F(NotebookTest, OpenReusesAnUntouchedPageAndSelectsAnOpenFile)
     EXPECT_EQ(m_notebook->GetSelection(), 0);
 
     // A cancelled dialog changes nothing.
-    wxTEST_DIALOG(EXPECT_FALSE(m_notebook->LoadFile()), ExpectFileOpen(a, wxID_CANCEL));
+    wxTEST_DIALOG(EXPECT_FALSE(m_notebook->LoadFile()), ExpectFileDialog(a, -1, wxID_CANCEL));
     EXPECT_EQ(m_notebook->GetPageCount(), 2u);
     EXPECT_EQ(ReadFileBytes(a), "alpha\n");
 }
@@ -388,7 +369,7 @@ TEST_F(NotebookTest, SaveAsCopiesASavedDocumentToANewPage)
     ASSERT_TRUE(m_notebook->LoadFile(wxFileName(path)));
     const wxString copy = m_dir.File(wxT("copy.txt"));
 
-    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_SAVEAS)), ExpectFileOpen(copy));
+    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_SAVEAS)), ExpectFileDialog(copy));
     ASSERT_EQ(m_notebook->GetPageCount(), 2u);
     EXPECT_EQ(PageTexts(), Names({wxT("orig.txt"), wxT("copy.txt")}));
     EXPECT_EQ(ReadFileBytes(copy), "original");
@@ -396,10 +377,10 @@ TEST_F(NotebookTest, SaveAsCopiesASavedDocumentToANewPage)
 
     // Saved under its own name: no new page.
     m_notebook->SetSelection(0);
-    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_SAVEAS)), ExpectFileOpen(path));
+    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_SAVEAS)), ExpectFileDialog(path));
     EXPECT_EQ(m_notebook->GetPageCount(), 2u);
     // Cancelled: no new page either.
-    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_SAVEAS)), ExpectFileOpen(path, wxID_CANCEL));
+    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_SAVEAS)), ExpectFileDialog(path, -1, wxID_CANCEL));
     EXPECT_EQ(m_notebook->GetPageCount(), 2u);
 }
 
@@ -408,14 +389,20 @@ TEST_F(NotebookTest, MiddleClickOnATabClosesIt)
     MakeNotebook();
     ASSERT_TRUE(m_notebook->NewPage(wxT("second.txt")));
     m_notebook->Show();
-    ProcessEvents();
 
-    // Find a point on the second tab.
+    // Find a point on the second tab, once the toolkit has laid the tabs
+    // out: it does so on its own frame clock, later on a busy machine.
     wxPoint onTab(-1, -1);
-    for (int x = 0; x < 400 && onTab.x < 0; x += 4)
-        for (int y = 0; y < 60 && onTab.x < 0; y += 4)
-            if (m_notebook->HitTest(wxPoint(x, y)) == 1)
-                onTab = wxPoint(x, y);
+    for (int round = 0; round < 400 && onTab.x < 0; round++)
+    {
+        if (round > 0)
+            wxMilliSleep(5);
+        ProcessEvents();
+        for (int x = 0; x < 400 && onTab.x < 0; x += 4)
+            for (int y = 0; y < 60 && onTab.x < 0; y += 4)
+                if (m_notebook->HitTest(wxPoint(x, y)) == 1)
+                    onTab = wxPoint(x, y);
+    }
     ASSERT_GE(onTab.x, 0) << "the tabs are laid out";
 
     wxMouseEvent click(wxEVT_MIDDLE_UP);
@@ -450,4 +437,17 @@ TEST_F(NotebookTest, EmbeddersSupplyTheirOwnSplitters)
 
     TAVRIN_EXPECT_ASSERT("Invalid wxTavrinSplitter or parent",
                          EXPECT_FALSE(m_notebook->InsertEditorSplitter(-1, NULL, true)));
+}
+
+TEST_F(NotebookTest, OpenReadsWithTheEncodingTheFilterChose)
+{
+    m_options.SetOption(TAVRIN_OPTION_DEFAULT_FILEEXTS,
+                        wxTavrinOptions::GetGlobalDefaultFileExtensions());
+    MakeNotebook();
+    // UTF-16 without a mark is read right only when the user says what it is.
+    const wxString path = m_dir.Write(wxT("wide.txt"), std::string("h\0i\0\n\0", 6));
+    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_OPEN)), ExpectFileDialog(path, 2));
+    ASSERT_TRUE(m_notebook->GetEditor());
+    EXPECT_EQ(m_notebook->GetEditor()->GetText(), wxT("hi\n"));
+    EXPECT_EQ(m_notebook->GetEditor()->GetFileEncoding(), wxT("Unicode"));
 }

@@ -239,9 +239,8 @@ bool wxTavrinApp::OnCmdLineParsed(wxCmdLineParser& parser)
 
         if (!configName.empty())
         {
-            wxConfigBase* config =
-                new wxFileConfig(s_appDisplayName, wxT("wxWidgets"), configName, wxEmptyString,
-                                 wxCONFIG_USE_RELATIVE_PATH, wxConvAuto());
+            wxConfigBase* config = wxTavrinOptions::CreateFileConfig(
+                s_appDisplayName, wxT("wxWidgets"), configName, wxCONFIG_USE_RELATIVE_PATH);
             delete wxConfigBase::Set(config);
         }
         else if (menuManager)
@@ -255,8 +254,8 @@ bool wxTavrinApp::OnCmdLineParsed(wxCmdLineParser& parser)
     else
     {
         wxConfigBase* config =
-            new wxFileConfig(s_appDisplayName, wxT("wxWidgets"), wxEmptyString, wxEmptyString,
-                             wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto());
+            wxTavrinOptions::CreateFileConfig(s_appDisplayName, wxT("wxWidgets"), wxEmptyString,
+                                              wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
         delete wxConfigBase::Set(config);
     }
 
@@ -412,7 +411,8 @@ void wxTavrinApp::PrepareOptions()
                                      menuManager->GetMenuItemBits(TAVRIN_MENU_EDIT_MENU) |
                                          TAVRIN_MENU_EDIT_READONLY);
         menuManager->SetToolbarToolBits(menuManager->GetToolbarToolBits() | TAVRIN_TOOLBAR_PRINT |
-                                        TAVRIN_TOOLBAR_FRAME_EXIT | TAVRIN_TOOLBAR_EDIT_ZOOM);
+                                        TAVRIN_TOOLBAR_FRAME_EXIT | TAVRIN_TOOLBAR_EDIT_ZOOM |
+                                        TAVRIN_TOOLBAR_EDIT_FINDCOMBO);
     }
 
     m_options.SetOptionInt(TAVRIN_OPTION_NOTEBOOK, m_options.GetOptionInt(TAVRIN_OPTION_NOTEBOOK) &

@@ -6,10 +6,12 @@
 #include <wx/tavrin/tavrinframe.h>
 #include <wx/tavrin/tavrinart.h>
 #include <wx/tavrin/tavrindlgs.h>
+#include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/wxext.h>
 
+#include <wx/combobox.h>
 #include <wx/confbase.h>
 #include <wx/display.h>
 #include <wx/filehistory.h>
@@ -23,8 +25,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxTavrinFrame, wxFrame);
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxTavrinFrame, wxFrame)
     EVT_MENU(wxID_ANY, wxTavrinFrame::OnMenu)
+    EVT_TEXT_ENTER(ID_TAVRIN_TOOLBAR_FIND_COMBO, wxTavrinFrame::OnFindCombo)
     EVT_CLOSE(wxTavrinFrame::OnClose)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrinFrame::OnTavrinStateChanged)
+    EVT_MENU_OPEN(wxTavrinFrame::OnMenuOpen)
+    EVT_ACTIVATE(wxTavrinFrame::OnActivate)
     EVT_TAVRINNOTEBOOK_PAGE_CHANGED(wxID_ANY, wxTavrinFrame::OnNotebookPageChanged)
 wxEND_EVENT_TABLE()
 // clang-format on
@@ -51,6 +56,10 @@ wxTavrinFrame::~wxTavrinFrame()
     wxConfigBase* config = wxConfigBase::Get(false);
     if (config && m_options.HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FILEHISTORY))
         m_options.SaveFileConfig(*config);
+    wxTavrinFindReplaceData* findData = m_options.GetFindReplaceData();
+    if (config && findData &&
+        m_options.HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FINDREPLACE))
+        findData->SaveConfig(*config, m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_FINDREPLACE));
 
     // The bars die with the frame: the option set must not keep them.
     if (m_options.GetMenuBar() == GetMenuBar())
@@ -67,6 +76,12 @@ void wxTavrinFrame::CreateOptions(const wxTavrinOptions& options)
     const int frameOpts = m_options.GetOptionInt(TAVRIN_OPTION_FRAME);
     wxConfigBase* config = wxConfigBase::Get(false);
     wxTavrinMenuManager* menuManager = m_options.GetMenuManager();
+
+    // The find flags come from where the frame saves them.
+    wxTavrinFindReplaceData* findData = m_options.GetFindReplaceData();
+    if (config && findData && !findData->HasLoadedConfig() &&
+        m_options.HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FINDREPLACE))
+        findData->LoadConfig(*config, m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_FINDREPLACE));
 
     if (menuManager)
     {
@@ -239,10 +254,41 @@ bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
     return false;
 }
 
+void wxTavrinFrame::OnFindCombo(wxCommandEvent& event)
+{
+    wxComboBox* combo = wxDynamicCast(event.GetEventObject(), wxComboBox);
+    if (combo)
+        wxTavrinFindComboBoxText(GetEditor(), combo);
+}
+
 void wxTavrinFrame::OnMenu(wxCommandEvent& event)
 {
     if (!HandleMenuEvent(event))
         event.Skip();
+}
+
+// An open menu shows the editor as it is now.
+void wxTavrinFrame::OnMenuOpen(wxMenuEvent& event)
+{
+    event.Skip();
+    wxTavrin* editor = IsBeingDeleted() ? NULL : GetEditor();
+    if (editor)
+    {
+        editor->UpdateCanDo(true);
+        editor->UpdateAllItems();
+    }
+}
+
+// Back from another program, which may have changed the clipboard: its
+// owner is asked again without waiting, and the items follow what is known.
+void wxTavrinFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    wxTavrin* editor = IsBeingDeleted() ? NULL : GetEditor();
+    if (!event.GetActive() || !editor)
+        return;
+    wxClipboardHelper::RefreshHoldsText();
+    editor->UpdateCanDo(true);
 }
 
 void wxTavrinFrame::OnClose(wxCloseEvent& event)

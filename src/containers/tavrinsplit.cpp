@@ -575,6 +575,12 @@ void wxTavrinSplitter::OnFindDialog(wxFindDialogEvent& event)
     wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
     if (guard.IsInside())
         return;
+    // The notebook searches all its documents.
+    if (event.GetFlags() & TAVRIN_FR_ALLDOCS)
+    {
+        event.Skip();
+        return;
+    }
     wxTavrin* editor = GetEditor();
     if (editor)
         editor->HandleFindDialogEvent(event);

@@ -5,6 +5,7 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrinexprt.h>
 #include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/wxext.h>
@@ -40,8 +41,6 @@ const struct
     {ID_TAVRIN_LINE_DELETE, &wxStyledTextCtrl::LineDelete},
     {ID_TAVRIN_LINE_TRANSPOSE, &wxStyledTextCtrl::LineTranspose},
     {ID_TAVRIN_LINE_DUPLICATE, &wxStyledTextCtrl::LineDuplicate},
-    {ID_TAVRIN_UPPERCASE, &wxStyledTextCtrl::UpperCase},
-    {ID_TAVRIN_LOWERCASE, &wxStyledTextCtrl::LowerCase},
 };
 
 // Preference commands that ask for a number between 0 and 255.
@@ -130,7 +129,7 @@ void wxTavrinEnableStateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolB
     // rather than the bit.
     if (bits & TAVRIN_CANPASTE)
         wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, ID_TAVRIN_PASTE_NEW,
-                                          wxClipboardHelper::IsTextAvailable());
+                                          wxClipboardHelper::HoldsText());
 }
 
 void wxTavrin::UpdateAllItems()
@@ -268,6 +267,9 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             return true;
         }
     }
+    // Find and replace live with the searches.
+    if (HandleFindMenuEvent(event))
+        return true;
 
     switch (id)
     {
@@ -287,6 +289,18 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             Revert();
             return true;
 
+        case ID_TAVRIN_COPY_HTML:
+        {
+            // The clipboard's HTML and plain text, with DOS line ends.
+            wxTavrinExporter exporter(this);
+            wxString html = exporter.RenderAsHTML(GetSelectionStart(), GetSelectionEnd());
+            html.Replace(wxT("\n"), wxT("\r\n"));
+            wxClipboardHelper::SetHtmlText(html);
+            return true;
+        }
+        case ID_TAVRIN_EXPORT:
+            ShowExportDialog();
+            return true;
         case ID_TAVRIN_COPY_PRIMARY:
             wxClipboardHelper::SetText(GetSelectedText(), wxClipboardHelper::Both);
             return true;
@@ -342,6 +356,10 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
 
         case ID_TAVRIN_VIEW_NONPRINT:
             SetViewNonPrint(event.IsChecked());
+            return true;
+        case ID_TAVRIN_UPPERCASE:
+        case ID_TAVRIN_LOWERCASE:
+            ChangeCase(event.GetId() == ID_TAVRIN_UPPERCASE);
             return true;
         case ID_TAVRIN_FOLDS_TOGGLE_CURRENT:
             ToggleFold(-1);
@@ -457,8 +475,6 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     prefs.SetPrefInt(pref_n, ticked);
     return true;
 }
-
-void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& WXUNUSED(event)) {}
 
 // ----------------------------------------------------------------------------
 // Value dialogs

@@ -21,6 +21,7 @@
 #include <errno.h>
 #include <string.h>
 
+#include <string>
 #include <string_view>
 
 namespace
@@ -31,18 +32,45 @@ const wxFileOffset TAVRIN_MAX_LOAD_SIZE = 40000000;
 // The loading flag that keeps the "too large" message back.
 const int TAVRIN_LOAD_QUIET = 0x10;
 
-// A file read and decoded: either UTF-8 bytes inside the read buffer, which
-// go to the control as they are, or text decoded through wxString, with its
-// UTF-8 form for the control.
+// A file read and checked: its bytes, and how they become the control's
+// UTF-8, straight into the control without a copy of the whole text.
 struct wxTavrinDecodedFile
 {
-    wxTavrinDecodedFile() : utf8(NULL), utf8Len(0) {}
+    wxTavrinDecodedFile()
+        : text(NULL), len(0), encoding(wxTAVRIN_ENCODING_UTF8), bom(wxBOM_None), utf8Len(0)
+    {
+    }
+
+    // Hands the text as UTF-8 to the sink, in pieces.
+    bool Transcode(const wxTavrinByteSink& sink) const
+    {
+        if (encoding == wxTAVRIN_ENCODING_UTF8 && bom == wxBOM_None)
+            return len == 0 || sink(text, len); // checked already
+        return wxTranscodeToUTF8(text, len, encoding, bom, sink);
+    }
+    // Whether the bytes are text in the encoding, noting the length of their
+    // UTF-8 form; nothing is kept.
+    bool Check(const char* bytes, size_t length, int enc, int mark)
+    {
+        text = bytes;
+        len = length;
+        encoding = enc;
+        bom = mark;
+        utf8Len = 0;
+        return Transcode(
+            [this](const char*, size_t n)
+            {
+                utf8Len += n;
+                return true;
+            });
+    }
 
     wxMemoryBuffer bytes;
-    const char* utf8;
+    const char* text;
+    size_t len;
+    int encoding;
+    int bom;
     size_t utf8Len;
-    wxString text;
-    wxCharBuffer converted;
 };
 
 bool IsByteOrderMark(int bom)
@@ -194,15 +222,15 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
         ok = wxIsValidUTF8(buf + markLen, len - markLen, &ascii);
         if (ok)
         {
-            out.utf8 = buf + markLen;
-            out.utf8Len = len - markLen;
+            out.text = buf + markLen;
+            out.len = out.utf8Len = len - markLen;
             if (index == wxTAVRIN_ENCODING_LOCALE && (bom == wxBOM_UTF8 || !ascii))
                 used = wxTAVRIN_ENCODING_UTF8;
         }
         else if (index == wxTAVRIN_ENCODING_LOCALE && bom == wxBOM_None)
         {
             used = wxTAVRIN_ENCODING_ISO8859_1;
-            ok = wxDecodeBuffer(&out.text, buf, len, used, bom);
+            ok = out.Check(buf, len, used, bom);
         }
     }
     else if (index == wxTAVRIN_ENCODING_LOCALE)
@@ -211,10 +239,10 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
         // no encoding name.
         if (bom == wxBOM_UTF16LE)
             used = wxTAVRIN_ENCODING_UNICODE;
-        ok = wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
+        ok = out.Check(buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
     }
     else
-        ok = wxDecodeBuffer(&out.text, buf, len, index, bom);
+        ok = out.Check(buf, len, index, bom);
 
     // UTF-16 little-endian text that begins with U+0000 begins like the
     // UTF-32 mark: when the bytes are no UTF-32 (or nothing but the mark,
@@ -225,25 +253,17 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
         bom = wxBOM_UTF16LE;
         markLen = GetBOMLength(bom);
         used = wxTAVRIN_ENCODING_UNICODE;
-        ok = wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
+        ok = out.Check(buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
     }
-
-    // Text decoded through wxString reaches the control as UTF-8; converting
-    // it also proves that it holds nothing but characters.
-    const auto toUTF8 = [&out]()
-    {
-        out.converted = wxEncodeText(out.text, wxTAVRIN_ENCODING_UTF8);
-        return out.converted.data() != NULL;
-    };
-    if (ok && !out.utf8)
-        ok = (!out.text.empty() || len == markLen) && toUTF8();
+    // Bytes past the mark that decode to nothing are no text either.
+    ok = ok && (out.utf8Len > 0 || len == markLen);
 
     bool hasMark = IsByteOrderMark(bom);
     if (!ok)
     {
         ShowLoadError(_("Bad encoding."), wxICON_ERROR, parent);
         if (index == wxTAVRIN_ENCODING_LOCALE ||
-            !wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_LOCALE, wxBOM_None) || !toUTF8())
+            !out.Check(buf, len, wxTAVRIN_ENCODING_LOCALE, wxBOM_None))
             return false;
         // Read by the locale, the file is also written back that way.
         used = wxTAVRIN_ENCODING_LOCALE;
@@ -260,29 +280,34 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     return true;
 }
 
-// Replaces the whole text by UTF-8 bytes, NULs included, without change
+// Replaces the whole text by the file's text, NULs included, without change
 // notifications or undo records (a large file would otherwise be copied into
 // every change event and into the undo buffer). The document is left
 // modified and undoable, as after any replacement of its text, so the state
 // bits announce what they would for an ordinary edit.
-void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const char* text, size_t len)
+void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const wxTavrinDecodedFile& file)
 {
     const int mask = ctrl.GetModEventMask();
     const bool undo = ctrl.GetUndoCollection();
     const bool readOnly = ctrl.GetReadOnly();
-    const bool replaced = len > 0 || ctrl.GetLength() > 0;
+    const bool replaced = file.utf8Len > 0 || ctrl.GetLength() > 0;
 
     ctrl.SetModEventMask(0);
     ctrl.SetReadOnly(false);
     ctrl.SetUndoCollection(false);
     ctrl.ClearAll();
     ctrl.EmptyUndoBuffer();
-    if (len > 0)
+    if (file.utf8Len > 0)
     {
         // Room for the text and the one character below, so that the
         // buffer is never grown by copying.
-        ctrl.Allocate((int)len + 16);
-        ctrl.AddTextRaw(text, (int)len);
+        ctrl.Allocate((int)file.utf8Len + 16);
+        file.Transcode(
+            [&ctrl](const char* text, size_t len)
+            {
+                ctrl.AddTextRaw(text, (int)len);
+                return true;
+            });
     }
     if (undo && replaced)
     {
@@ -294,6 +319,49 @@ void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const char* text, size_t len)
     ctrl.SetUndoCollection(undo);
     ctrl.SetReadOnly(readOnly);
     ctrl.SetModEventMask(mask);
+}
+
+// The line end that most lines of the text end with (the control's mode
+// number), -1 when it has none.
+int MostCommonEOLMode(const char* text, size_t len)
+{
+    size_t counts[3] = {0, 0, 0}; // by mode: CRLF, CR, LF
+    for (size_t n = 0; n < len; n++)
+    {
+        if (text[n] == '\n')
+            counts[wxSTC_EOL_LF]++;
+        else if (text[n] == '\r')
+        {
+            if (n + 1 < len && text[n + 1] == '\n')
+            {
+                counts[wxSTC_EOL_CRLF]++;
+                n++;
+            }
+            else
+                counts[wxSTC_EOL_CR]++;
+        }
+    }
+    int mode = -1;
+    size_t most = 0;
+    for (int m : {wxSTC_EOL_LF, wxSTC_EOL_CRLF, wxSTC_EOL_CR})
+    {
+        if (counts[m] > most)
+        {
+            most = counts[m];
+            mode = m;
+        }
+    }
+    return mode;
+}
+
+// The line ends chosen for new documents, -1 when the editor has no
+// preferences to say.
+int NewDocumentEOLMode(const wxTavrin& editor)
+{
+    if (!editor.GetEditorPrefs().IsOk())
+        return -1;
+    const int mode = editor.GetEditorPrefs().GetPrefInt(TAVRIN_PREF_EOL_MODE);
+    return mode >= wxSTC_EOL_CRLF && mode <= wxSTC_EOL_LF ? mode : -1;
 }
 
 // Asks for a file with the library's file dialog, whose filter may change
@@ -310,13 +378,6 @@ wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& f
     return dialog.GetPath();
 }
 
-// Text from bytes known to be UTF-8. The toolkit's own check would look at a
-// byte past an empty range.
-wxString FromValidUTF8(const char* bytes, size_t len)
-{
-    return len ? wxString::FromUTF8Unchecked(bytes, len) : wxString();
-}
-
 bool WriteAll(wxOutputStream& stream, const char* buf, size_t len)
 {
     while (len > 0)
@@ -330,30 +391,33 @@ bool WriteAll(wxOutputStream& stream, const char* buf, size_t len)
     return stream.IsOk();
 }
 
-// Writes the document in its encoding. UTF-8 and ASCII go out as the
-// control's own bytes. A document without an encoding name whose text the
-// locale cannot represent is written as UTF-8 without a mark, and the
-// encoding and mark flag are updated to say so.
+// Writes the document in its encoding, straight from the control's bytes.
+// UTF-8 and ASCII go out as they are. A document without an encoding name
+// whose text the locale cannot represent is written as UTF-8 without a mark,
+// and the encoding and mark flag are updated to say so.
 bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, bool* bom)
 {
     const char* bytes = ctrl.GetCharacterPointer();
     const size_t len = ctrl.GetLength();
     bool ascii = false;
     const bool utf8 = wxIsValidUTF8(bytes, len, &ascii);
+    const wxTavrinByteSink write = [&stream](const char* buf, size_t n)
+    { return WriteAll(stream, buf, n); };
 
     if (*index == wxTAVRIN_ENCODING_LOCALE && !ascii)
     {
         if (!utf8)
             return false;
-        const wxCharBuffer buf = wxEncodeText(FromValidUTF8(bytes, len), *index);
-        if (buf.data())
-            return WriteAll(stream, buf.data(), buf.length());
+        // Tried first, so that nothing is written when the locale fails.
+        if (wxTranscodeFromUTF8(bytes, len, *index, [](const char*, size_t) { return true; }))
+            return wxTranscodeFromUTF8(bytes, len, *index, write);
         *index = wxTAVRIN_ENCODING_UTF8;
         *bom = false;
     }
     else if (*index != wxTAVRIN_ENCODING_LOCALE && *index != wxTAVRIN_ENCODING_UTF8)
     {
-        return utf8 && wxWriteEncodedText(FromValidUTF8(bytes, len), stream, *index, *bom);
+        return utf8 && wxWriteEncodedText(wxEmptyString, stream, *index, *bom) &&
+               wxTranscodeFromUTF8(bytes, len, *index, write);
     }
 
     if (*index == wxTAVRIN_ENCODING_UTF8 &&
@@ -400,10 +464,15 @@ bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
     wxTavrinDecodedFile file;
     if (!DecodeFile(*this, file, stream, fileName, load_flags, parent, encoding))
         return false;
-    if (file.utf8)
-        *str = FromValidUTF8(file.utf8, file.utf8Len);
-    else
-        str->swap(file.text);
+    std::string utf8;
+    utf8.reserve(file.utf8Len);
+    file.Transcode(
+        [&utf8](const char* text, size_t len)
+        {
+            utf8.append(text, len);
+            return true;
+        });
+    *str = utf8.empty() ? wxString() : wxString::FromUTF8Unchecked(utf8.data(), utf8.size());
     return true;
 }
 
@@ -466,20 +535,16 @@ bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName
     if (!DecodeFile(*GetTavrinRefData(), file, stream, fileName, flags, parent, encoding))
         return false;
 
-    // UTF-8 and ASCII go to the control as read, anything else as decoded.
-    const char* text = file.utf8;
-    size_t len = file.utf8Len;
-    if (!text)
-    {
-        file.text.clear();
-        text = file.converted.data();
-        len = file.converted.length();
-    }
-    ReplaceTextRaw(*this, text, len);
+    ReplaceTextRaw(*this, file);
+    const int eolMode = MostCommonEOLMode(GetCharacterPointer(), (size_t)GetLength());
     file.bytes.Clear();
-    file.converted.reset();
 
     SetLanguage(GetLanguageId());
+    // New lines end as most lines of the file do, nothing converted; a file
+    // without line ends takes those of new documents.
+    const int mode = eolMode >= 0 ? eolMode : NewDocumentEOLMode(*this);
+    if (mode >= 0)
+        SetEOLMode(mode);
     UpdateCanDo(true);
     EmptyUndoBuffer();
     DiscardEdits();
@@ -619,6 +684,13 @@ bool wxTavrin::NewFile(const wxString& title)
     SetFileModificationTime(wxInvalidDateTime);
     ClearAll();
     EmptyUndoBuffer();
+    // A new document owes nothing to the last one: the default encoding
+    // without a mark, and the line ends chosen for new documents.
+    SetFileEncoding(wxEmptyString);
+    SetFileBOM(false);
+    const int eolMode = NewDocumentEOLMode(*this);
+    if (eolMode >= 0)
+        SetEOLMode(eolMode);
     if (GetEditorPrefs().IsOk() && GetEditorPrefs().GetPrefInt(TAVRIN_PREF_LOAD_INIT_LANGUAGE))
         SetLanguage(wxFileName(name));
     SetFileName(wxFileName(name), true);

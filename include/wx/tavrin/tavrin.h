@@ -8,6 +8,7 @@
 #define _WX_TAVRIN_TAVRIN_H_
 
 #include <wx/tavrin/tavrindefs.h>
+#include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinopts.h>
 #include <wx/datetime.h>
 #include <wx/filename.h>
@@ -149,6 +150,7 @@ public:
     virtual void UpdateItems(wxMenu* menu = NULL, wxMenuBar* menuBar = NULL,
                              wxToolBar* toolBar = NULL);
     virtual bool HandleMenuEvent(wxCommandEvent& event);
+    // Carry out a find, find next, replace or replace all event.
     virtual void HandleFindDialogEvent(wxFindDialogEvent& event);
     // Keywords of the document's language that begin with root, sorted and
     // joined by blanks.
@@ -169,6 +171,9 @@ public:
     bool RemoveTrailingWhitespace(int top_line = -1, int bottom_line = -1);
     // Remove the run of the characters around a position (-1: the caret).
     bool RemoveCharsAroundPos(int pos = -1, const wxString& remove = wxT(" \t"));
+    // Upper or lower case of the selection, as the control's own commands
+    // change it, in as few replacements as the change needs.
+    void ChangeCase(bool upper);
     // Paste lines of text as a rectangular block at a position (-1: the caret).
     void PasteRectangular(const wxString& str, int pos = -1);
 
@@ -218,6 +223,47 @@ public:
     void ShowPropertiesDialog();
     // The preference dialog with all its pages, on this editor's sets.
     void ShowPrefDialog();
+    // Asks for a format and a file and exports to it; whether it was written.
+    bool ShowExportDialog();
+
+    // ------------------------------------------------------------------
+    // Find and replace. Positions and lengths are the control's byte
+    // positions; a flags argument of -1 stands for GetFindFlags().
+    wxTavrinFindReplaceData* GetFindReplaceData() const;
+    wxString GetFindString() const;
+    int GetFindFlags() const;
+    // Store the find string (and add it to the history) or the flags; with
+    // send_event, announce a change to TAVRIN_CANFIND listeners.
+    void SetFindString(const wxString& str, bool send_event = false);
+    void SetFindFlags(int flags, bool send_event = false);
+
+    // Search once from start_pos towards end_pos (-1: the caret and the end
+    // of the search direction) and act on the match (TAVRIN_FINDSTRING_...).
+    // Returns the match start or -1; the match range goes to found_start and
+    // found_end.
+    int FindString(const wxString& str, int start_pos = -1, int end_pos = -1, int flags = -1,
+                   int action = TAVRIN_FINDSTRING_SELECT | TAVRIN_FINDSTRING_GOTO,
+                   int* found_start = NULL, int* found_end = NULL);
+    // Whether the selection is exactly one match.
+    bool SelectionIsFindString(const wxString& str, int flags = -1);
+    // Every match of the document; returns their number.
+    int FindAllStrings(const wxString& str, int flags = -1, wxArrayInt* startPositions = NULL,
+                       wxArrayInt* endPositions = NULL);
+    // Replace every match as one undo action; returns their number.
+    int ReplaceAllStrings(const wxString& findStr, const wxString& replaceStr, int flags = -1);
+    // Mark every match (str empty: the find string) with the indicators of
+    // indic (TAVRIN_INDIC0_MASK ...); true when there was a match.
+    bool IndicateAllStrings(const wxString& str = wxEmptyString, int flags = -1,
+                            int indic = TAVRIN_INDIC0_MASK);
+    void SetIndicator(int pos, int len, int indic);
+    // Clear the indicators of indic at a position; true when one was set.
+    bool ClearIndicator(int pos, int indic);
+    void ClearAllIndicators(int indic);
+
+    // Open the modeless find (true) or replace (false) dialog.
+    void ShowFindReplaceDialog(bool find);
+    // The open find/replace dialog, or NULL.
+    wxTavrinFindReplaceDialog* GetFindReplaceDialog() const;
 
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);
@@ -289,6 +335,7 @@ public:
 
 protected:
     void OnSetFocus(wxFocusEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
@@ -297,11 +344,20 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnCharAdded(wxStyledTextEvent& event);
     void OnUpdateUI(wxStyledTextEvent& event);
+    void OnZoom(wxStyledTextEvent& event);
     void OnMarginClick(wxStyledTextEvent& event);
     void OnMarginDClick(wxStyledTextEvent& event);
+    // Undo and redo of a large text tool change go without modification
+    // events, as the change itself did.
+    void OnModified(wxStyledTextEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
     void OnTavrinSetFocus(wxTavrinEvent& event);
     void OnFindDialog(wxFindDialogEvent& event);
+
+    // The find commands of the menus; false for other ids.
+    bool HandleFindMenuEvent(wxCommandEvent& event);
+    // Set or clear TAVRIN_CANFIND, announcing a change.
+    void SetCanFind(bool can_find, bool send_event = true);
 
     void DoBraceHighlight();
     void UpdateHorizontalScrollWidth(int orientation, int position, int thumbSize);
@@ -312,10 +368,12 @@ protected:
     bool m_sendEvents;
     bool m_activating;
     int m_state;
+    int m_selectionKind; // what the items last saw: none, in one line, lines
     bool m_markedDirty;
     wxLongLong m_lastMarginClickTime;
     int m_lastMarginClickLine;
     int m_lastMarginClickMargin;
+    int m_quietUndoMask; // the event mask to restore, -1 when not quiet
     wxTavrinRecursionGuardFlag m_rGuard_OnMenu;
     wxTavrinRecursionGuardFlag m_rGuard_HandleMenuEvent;
     wxTavrinRecursionGuardFlag m_rGuard_OnFindDialog;

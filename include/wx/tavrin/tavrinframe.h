@@ -55,8 +55,12 @@ public:
 
 protected:
     void OnMenu(wxCommandEvent& event);
+    // Enter in the tool bar's find combo box searches for its text.
+    void OnFindCombo(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+    void OnActivate(wxActivateEvent& event);
     void OnNotebookPageChanged(wxCommandEvent& event);
 
     wxTavrinOptions m_options;

@@ -116,6 +116,16 @@ public:
     // The page commands; false for every other id.
     virtual bool HandleMenuEvent(wxCommandEvent& event);
 
+    // Search the pages from the selected one on and then the others, the
+    // selected page once more before its start position with
+    // TAVRIN_FR_WRAPAROUND (flags -1: the find flags). The page of the match
+    // is selected; returns the match start or -1.
+    int FindString(const wxString& str, int start_pos = -1, int flags = -1,
+                   int action = TAVRIN_FINDSTRING_SELECT | TAVRIN_FINDSTRING_GOTO);
+    // Replace in every page; doc_count gets the number of documents changed.
+    int ReplaceAllStrings(const wxString& findStr, const wxString& replaceStr, int flags = -1,
+                          int* doc_count = NULL);
+
     // The notebook's page operations, each reporting a change of the
     // selected page or of the page count once.
     virtual bool InsertPage(size_t n, wxWindow* page, const wxString& text, bool select = false,
@@ -140,6 +150,9 @@ protected:
     // Ask for files to open; false when cancelled.
     bool ChooseFiles(const wxString& title, const wxString& extensions, long style,
                      wxArrayString* paths, wxString* encoding);
+    // Open an existing file (see LoadFile); the splitter of the page that
+    // holds it, NULL when it cannot be opened.
+    wxTavrinSplitter* OpenFile(const wxFileName& fileName, const wxString& encoding, bool select);
     // The page of a new tab titled title: its sorted place, or the end.
     int GetInsertPosition(const wxString& title);
     // Whether an editor holds a document never loaded or saved and untouched.
@@ -156,6 +169,7 @@ protected:
     int m_lastSelection;
     int m_lastPageCount;
     int m_maxPageCount;
+    bool m_loadingFiles; // LoadFiles is opening its files
     wxTavrinRecursionGuardFlag m_rGuard_OnMenu;
     wxTavrinRecursionGuardFlag m_rGuard_HandleMenuEvent;
     wxTavrinRecursionGuardFlag m_rGuard_OnFindDialog;
