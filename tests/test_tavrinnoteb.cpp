@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 using namespace tavrin::test;
 
 namespace
@@ -461,9 +463,12 @@ TEST_F(NotebookTest, EmbeddersSupplyTheirOwnSplitters)
     TAVRIN_EXPECT_ASSERT("Incorrect parent for wxTavrinSplitter",
                          EXPECT_FALSE(m_notebook->CreateSplitter(wxID_ANY)));
     GetTestFrame()->Unbind(wxEVT_TAVRINNOTEBOOK_CREATE_SPLITTER, supply);
+    std::vector<wxWindow*> strays;
     for (wxWindow* child : GetTestFrame()->GetChildren())
-        if (wxDynamicCast(child, wxTavrinSplitter))
-            child->Destroy();
+        if (dynamic_cast<wxTavrinSplitter*>(child))
+            strays.push_back(child);
+    for (wxWindow* stray : strays)
+        stray->Destroy();
 
     TAVRIN_EXPECT_ASSERT("Invalid wxTavrinSplitter or parent",
                          EXPECT_FALSE(m_notebook->InsertEditorSplitter(-1, NULL, true)));
