@@ -157,7 +157,8 @@ int wxTavrinTreeCtrlHelper::DeleteItem(const wxTreeItemId& item, bool delete_emp
     {
         if (!parent.IsOk() || parent == root || (levels != -1 && level > levels))
             break;
-        if (m_treeCtrl->GetChildrenCount(parent, false) > 0)
+        // A parent whose only child is the empty one found below is empty too.
+        if (m_treeCtrl->GetChildrenCount(parent, false) > (empty.IsOk() ? 1u : 0u))
             break;
         empty = parent;
         parent = m_treeCtrl->GetItemParent(parent);
