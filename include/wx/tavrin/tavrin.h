@@ -330,6 +330,7 @@ public:
 
 protected:
     void OnSetFocus(wxFocusEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
@@ -338,6 +339,7 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnCharAdded(wxStyledTextEvent& event);
     void OnUpdateUI(wxStyledTextEvent& event);
+    void OnZoom(wxStyledTextEvent& event);
     void OnMarginClick(wxStyledTextEvent& event);
     void OnMarginDClick(wxStyledTextEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
@@ -358,6 +360,7 @@ protected:
     bool m_sendEvents;
     bool m_activating;
     int m_state;
+    int m_selectionKind; // what the items last saw: none, in one line, lines
     bool m_markedDirty;
     wxLongLong m_lastMarginClickTime;
     int m_lastMarginClickLine;
