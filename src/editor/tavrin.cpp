@@ -93,6 +93,7 @@ wxBEGIN_EVENT_TABLE(wxTavrin, wxStyledTextCtrl)
     EVT_STC_UPDATEUI(wxID_ANY, wxTavrin::OnUpdateUI)
     EVT_STC_ZOOM(wxID_ANY, wxTavrin::OnZoom)
     EVT_STC_MARGINCLICK(wxID_ANY, wxTavrin::OnMarginClick)
+    EVT_STC_MODIFIED(wxID_ANY, wxTavrin::OnModified)
     EVT_TAVRIN_MARGINDCLICK(wxID_ANY, wxTavrin::OnMarginDClick)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrin::OnTavrinStateChanged)
     EVT_TAVRIN_SET_FOCUS(wxID_ANY, wxTavrin::OnTavrinSetFocus)
@@ -114,6 +115,7 @@ void wxTavrin::Init()
     m_lastMarginClickTime = 0;
     m_lastMarginClickLine = -1;
     m_lastMarginClickMargin = -1;
+    m_quietUndoMask = -1;
     m_rGuard_OnMenu = 0;
     m_rGuard_HandleMenuEvent = 0;
     m_rGuard_OnFindDialog = 0;
