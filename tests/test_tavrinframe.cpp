@@ -531,10 +531,12 @@ TEST_F(FrameTest, StatusBarAndEditorItemsFollowTheEditor)
     wxStyledTextEvent update(wxEVT_STC_UPDATEUI, editor->GetId());
     update.SetEventObject(editor);
     editor->GetEventHandler()->ProcessEvent(update);
+    ProcessEvents();
     EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(0),
               wxT("Line      2 of      3, Col    3, Chars      8  [INS]"));
     editor->SetOvertype(true);
     editor->GetEventHandler()->ProcessEvent(update);
+    ProcessEvents();
     EXPECT_TRUE(m_frame->GetStatusBar()->GetStatusText(0).EndsWith(wxT("[OVR]")));
 
     // The last page gone: the editor commands are off until a file comes.

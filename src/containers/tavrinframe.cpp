@@ -242,6 +242,7 @@ void wxTavrinFrame::Init()
     m_mainPage = NULL;
     m_recentMenu = NULL;
     m_treeUpdatePending = false;
+    m_statusUpdatePending = false;
     m_rGuard_OnMenu = 0;
     m_rGuard_HandleMenuEvent = 0;
 }
@@ -773,8 +774,21 @@ void wxTavrinFrame::OnStcUpdateUI(wxStyledTextEvent& event)
                                          editor->LineFromPosition(pos) + 1, editor->GetLineCount(),
                                          editor->GetColumn(pos) + 1, editor->GetTextLength()) +
                         (editor->GetOvertype() ? _("[OVR]") : _("[INS]")));
-    if (statusBar->GetStatusText(0) != text)
-        statusBar->SetStatusText(text, 0);
+    // The control sends this while it paints, and the status bar repaints
+    // itself at once when its text changes: nested painting breaks the
+    // toolkit, so the text is set once the paint is over.
+    m_statusText = text;
+    if (m_statusUpdatePending)
+        return;
+    m_statusUpdatePending = true;
+    CallAfter(
+        [this]
+        {
+            m_statusUpdatePending = false;
+            wxStatusBar* bar = GetStatusBar();
+            if (bar && !IsBeingDeleted() && bar->GetStatusText(0) != m_statusText)
+                bar->SetStatusText(m_statusText, 0);
+        });
 }
 
 void wxTavrinFrame::OnTavrinPopupMenu(wxCommandEvent& event)

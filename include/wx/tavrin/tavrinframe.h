@@ -192,6 +192,8 @@ protected:
     wxWindow* m_mainPage;
     wxMenu* m_recentMenu; // the "Open Recent" menu this frame gave the history
     bool m_treeUpdatePending;
+    bool m_statusUpdatePending;
+    wxString m_statusText; // the status line to show once painting is done
     wxTavrinRecursionGuardFlag m_rGuard_OnMenu;
     wxTavrinRecursionGuardFlag m_rGuard_HandleMenuEvent;
 
