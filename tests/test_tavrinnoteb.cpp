@@ -289,16 +289,16 @@ TEST_F(NotebookTest, ThePageLimitRefusesPagesWithOneMessage)
     EXPECT_EQ(m_notebook->GetMaxPageCount(), 1);
     m_notebook->SetMaxPageCount(5000);
     EXPECT_EQ(m_notebook->GetMaxPageCount(), 1000) << "the page command ids hold 1000";
-    m_notebook->SetMaxPageCount(3);
+    m_notebook->SetMaxPageCount(200);
 
     wxArrayString names;
-    for (int n = 0; n < 6; n++)
-        names.Add(m_dir.Write(wxString::Format(wxT("f%d.txt"), n), "text"));
+    for (int n = 0; n < 250; n++)
+        names.Add(m_dir.Write(wxString::Format(wxT("f%03d.txt"), n), "text"));
     wxTEST_DIALOG(EXPECT_TRUE(m_notebook->LoadFiles(&names)),
                   ExpectMessage(wxT("Maximum number of notebook pages exceeded"), wxOK,
                                 wxT("Too many pages opened")));
-    EXPECT_EQ(m_notebook->GetPageCount(), 3u);
-    EXPECT_EQ(PageTexts(), Names({wxT("f0.txt"), wxT("f1.txt"), wxT("f2.txt")}));
+    ASSERT_EQ(m_notebook->GetPageCount(), 200u);
+    EXPECT_EQ(m_notebook->GetPageText(199), wxT("f199.txt"));
 
     // Paste as new with no room: the text goes nowhere else.
     ASSERT_TRUE(wxClipboardHelper::SetText(wxT("pasted"), wxClipboardHelper::Clipboard));
