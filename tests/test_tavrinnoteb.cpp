@@ -4,6 +4,7 @@
 
 #include "editor_fixture.h"
 
+#include <vector>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/wxext.h>
@@ -431,9 +432,13 @@ TEST_F(NotebookTest, EmbeddersSupplyTheirOwnSplitters)
     TAVRIN_EXPECT_ASSERT("Incorrect parent for wxTavrinSplitter",
                          EXPECT_FALSE(m_notebook->CreateSplitter(wxID_ANY)));
     GetTestFrame()->Unbind(wxEVT_TAVRINNOTEBOOK_CREATE_SPLITTER, supply);
+    // Destroying a child takes it out of the list: collect them first.
+    std::vector<wxWindow*> strays;
     for (wxWindow* child : GetTestFrame()->GetChildren())
-        if (wxDynamicCast(child, wxTavrinSplitter))
-            child->Destroy();
+        if (dynamic_cast<wxTavrinSplitter*>(child))
+            strays.push_back(child);
+    for (wxWindow* child : strays)
+        child->Destroy();
 
     TAVRIN_EXPECT_ASSERT("Invalid wxTavrinSplitter or parent",
                          EXPECT_FALSE(m_notebook->InsertEditorSplitter(-1, NULL, true)));

@@ -93,7 +93,7 @@ size_t CountChildEditors(wxWindow* parent)
 {
     size_t count = 0;
     for (wxWindow* child : parent->GetChildren())
-        count += wxDynamicCast(child, wxTavrin) != NULL;
+        count += dynamic_cast<wxTavrin*>(child) != NULL;
     return count;
 }
 

@@ -235,7 +235,7 @@ bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
     wxTavrin* editor = GetEditor();
     if (editor)
     {
-        wxTavrinSplitter* splitter = wxDynamicCast(editor->GetParent(), wxTavrinSplitter);
+        wxTavrinSplitter* splitter = dynamic_cast<wxTavrinSplitter*>(editor->GetParent());
         if (splitter && splitter->HandleMenuEvent(event))
             return true;
         if (editor->HandleMenuEvent(event))
@@ -256,7 +256,7 @@ bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
 
 void wxTavrinFrame::OnFindCombo(wxCommandEvent& event)
 {
-    wxComboBox* combo = wxDynamicCast(event.GetEventObject(), wxComboBox);
+    wxComboBox* combo = dynamic_cast<wxComboBox*>(event.GetEventObject());
     if (combo)
         wxTavrinFindComboBoxText(GetEditor(), combo);
 }
