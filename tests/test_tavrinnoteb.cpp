@@ -4,7 +4,6 @@
 
 #include "editor_fixture.h"
 
-#include <vector>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/wxext.h>
@@ -14,6 +13,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 using namespace tavrin::test;
 
