@@ -923,6 +923,8 @@ void wxTavrinFrame::UpdateFileTreeCtrl()
         if (!item.IsOk())
             continue;
 
+        // The tree control does not delete data that is replaced.
+        delete tree->GetItemData(item);
         tree->SetItemData(item, new wxTavrinTreeItemData(data));
         dropStale(item);
         tree->SetItemTextColour(item, data.m_modified ? *wxRED : *wxBLACK);
