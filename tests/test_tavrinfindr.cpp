@@ -190,7 +190,7 @@ TEST_F(FindTest, FrameKeepsTheFlagsAndItsComboSearches)
     editor->SetText(wxT("Word word"));
     editor->GotoPos(0);
     wxComboBox* combo =
-        wxDynamicCast(frame->GetToolBar()->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO), wxComboBox);
+        dynamic_cast<wxComboBox*>(frame->GetToolBar()->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO));
     ASSERT_TRUE(combo);
     combo->SetValue(wxT("word"));
     wxCommandEvent enter(wxEVT_TEXT_ENTER, ID_TAVRIN_TOOLBAR_FIND_COMBO);
