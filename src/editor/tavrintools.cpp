@@ -631,19 +631,19 @@ void wxTavrin::OnIdle(wxIdleEvent& event)
         m_idleStyleChunk = 0;
         return;
     }
-    // The rest in pieces that take about 50 ms each. The control's own idle
-    // styling goes a few lines at a time, and some lexers (C++ with its
-    // preprocessor) go through everything before each piece again, which on
-    // a large file would keep the processor busy for minutes.
+    // The rest in pieces of growing size, each taking up to some 250 ms. The
+    // control's own idle styling goes a few lines at a time, and some lexers
+    // (C++ with its preprocessor) go through everything before each piece
+    // again, which on a large file would keep the processor busy for minutes.
     const int smallest = 64 * 1024;
     if (m_idleStyleChunk < smallest)
         m_idleStyleChunk = smallest;
     wxStopWatch watch;
     EnsureStyled(wxMin(length, styled + m_idleStyleChunk));
     const long ms = watch.Time();
-    if (ms < 25 && m_idleStyleChunk < length)
+    if (ms < 50 && m_idleStyleChunk < length)
         m_idleStyleChunk *= 2;
-    else if (ms > 100)
+    else if (ms > 250)
         m_idleStyleChunk = wxMax(smallest, m_idleStyleChunk / 2);
     if (GetEndStyled() < length)
         event.RequestMore();
