@@ -481,6 +481,37 @@ TEST_F(FindTest, FindAllEndsAndNeverSplitsCharacters)
     }
 }
 
+// Plain searches look in the control's buffer themselves: they must find
+// what the control's own search finds, with every option.
+TEST_F(FindTest, PlainSearchAgreesWithTheControl)
+{
+    const std::string text = "Ab ab_ab aB \xC3\x89t\xC3\xA9 \xC3\xA9T\xC3\xA9 ABab\nab";
+    wxTavrin* editor = EditorWith(text);
+    wxStyledTextCtrl* bare = new wxStyledTextCtrl(GetTestFrame(), wxID_ANY);
+    bare->SetText(U8(text));
+    for (const char* find : {"ab", "AB", "b a", "\xC3\xA9t\xC3\xA9", "\xC3\xA9", "ab\nab"})
+        for (int flags : {0, (int)TAVRIN_FR_MATCHCASE, (int)TAVRIN_FR_WHOLEWORD,
+                          (int)TAVRIN_FR_WORDSTART, TAVRIN_FR_WHOLEWORD | TAVRIN_FR_MATCHCASE})
+        {
+            std::vector<int> expected, found;
+            bare->SetSearchFlags(wxTavrinFindFlagsToSTC(flags));
+            for (int pos = 0;;)
+            {
+                bare->SetTargetRange(pos, bare->GetLength());
+                if (bare->SearchInTarget(U8(find)) < 0)
+                    break;
+                expected.push_back(bare->GetTargetStart());
+                pos = bare->GetTargetEnd();
+            }
+            wxArrayInt starts;
+            editor->FindAllStrings(U8(find), flags, &starts, NULL);
+            for (size_t n = 0; n < starts.GetCount(); n++)
+                found.push_back(starts[n]);
+            EXPECT_EQ(found, expected) << find << " flags " << flags;
+        }
+    bare->Destroy();
+}
+
 TEST_F(FindTest, ReplaceAllCases)
 {
     const int R = TAVRIN_FR_REGEX, C = TAVRIN_FR_MATCHCASE;

@@ -127,7 +127,7 @@ wxTavrin* wxTavrinSplitter::CreateEditor(wxWindowID id)
     event.SetEventObject(this);
     GetEventHandler()->ProcessEvent(event);
 
-    wxTavrin* supplied = wxDynamicCast(event.GetEventObject(), wxTavrin);
+    wxTavrin* supplied = dynamic_cast<wxTavrin*>(event.GetEventObject());
     if (supplied)
     {
         wxCHECK_MSG(supplied->GetParent() == this, NULL,

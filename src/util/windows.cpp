@@ -6,6 +6,9 @@
 #include <wx/tavrin/wxext.h>
 
 #include <wx/app.h>
+#include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/cmdline.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -19,6 +22,37 @@ void wxShowCommandLineUsage(wxWindow* parent)
     wxTheApp->OnInitCmdLine(parser);
     wxMessageBox(parser.GetUsageString(), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION,
                  parent);
+}
+
+void wxFitChoiceDialog(wxDialog* dlg)
+{
+    wxCHECK_RET(dlg, wxT("Invalid dialog in wxFitChoiceDialog"));
+    wxListBox* list = NULL;
+    for (wxWindow* child : dlg->GetChildren())
+    {
+        if (!list)
+            list = dynamic_cast<wxListBox*>(child);
+    }
+    if (!list || !dlg->GetSizer())
+        return;
+    // A row takes the text's height and the theme's padding around it.
+    const int rows = wxMax(1, wxMin((int)list->GetCount(), 15));
+    const int height = rows * (list->GetCharHeight() + 8) + 8;
+    if (list->GetBestSize().y >= height)
+        return;
+    list->SetMinSize(wxSize(list->GetBestSize().x, height));
+    dlg->GetSizer()->SetSizeHints(dlg);
+    dlg->Centre();
+}
+
+int wxAskSingleChoiceIndex(const wxString& message, const wxString& caption,
+                           const wxArrayString& choices, int initial, wxWindow* parent)
+{
+    wxSingleChoiceDialog dlg(parent, message, caption, choices, (void**)NULL, wxCHOICEDLG_STYLE);
+    if (initial >= 0 && initial < (int)choices.GetCount())
+        dlg.SetSelection(initial);
+    wxFitChoiceDialog(&dlg);
+    return dlg.ShowModal() == wxID_OK ? dlg.GetSelection() : wxNOT_FOUND;
 }
 
 void wxPlaceTopLevelWindow(wxTopLevelWindow* win, const wxPoint& pos, const wxSize& size,
