@@ -469,6 +469,17 @@ TEST_F(FrameTest, DroppedFiles)
     ASSERT_EQ(Notebook()->GetPageCount(), 3u) << "the new page took the first file";
     EXPECT_EQ(Notebook()->GetEditor(0)->GetFileName().GetFullPath(), a);
     EXPECT_EQ(Notebook()->GetEditor(2)->GetFileName().GetFullPath(), c);
+
+    // More files than the notebook takes: one message, the typed text kept.
+    Notebook()->SetMaxPageCount(5);
+    Type(Notebook()->GetEditor(0), wxT("typed "));
+    wxArrayString many;
+    for (int n = 0; n < 30; n++)
+        many.Add(m_dir.Write(wxString::Format(wxT("many%02d.txt"), n), "many"));
+    wxTEST_DIALOG(EXPECT_TRUE(target->OnDropFiles(0, 0, many)),
+                  ExpectMessage(wxT("Maximum number of notebook pages exceeded"), wxOK));
+    EXPECT_EQ(Notebook()->GetPageCount(), 5u);
+    EXPECT_EQ(Notebook()->GetEditor(0)->GetText(), wxT("typed a\n"));
     DestroyFrame();
 
     // Without notebook only the first is loaded; a folder first loads nothing.

@@ -411,6 +411,9 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
         case ID_TAVRIN_PROPERTIES:
             ShowPropertiesDialog();
             return true;
+        case ID_TAVRIN_SHOW_PREF_DIALOG:
+            ShowPrefDialog();
+            return true;
 
         case ID_TAVRIN_SAVE_PREFERENCES:
         {
