@@ -9,6 +9,10 @@
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 #include <wx/cmdline.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -43,6 +47,23 @@ void wxFitChoiceDialog(wxDialog* dlg)
     list->SetMinSize(wxSize(list->GetBestSize().x, height));
     dlg->GetSizer()->SetSizeHints(dlg);
     dlg->Centre();
+}
+
+void wxLetButtonShrink(wxWindow* button)
+{
+    wxCHECK_RET(button, wxT("Invalid button in wxLetButtonShrink"));
+#ifdef __WXGTK__
+    GtkWidget* widget = button->GetHandle();
+    if (!widget)
+        return;
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(
+        css, "* { padding: 0; margin: 0; min-width: 0; min-height: 0; border-width: 0; }", -1,
+        NULL);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+#endif
 }
 
 int wxAskSingleChoiceIndex(const wxString& message, const wxString& caption,

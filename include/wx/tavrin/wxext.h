@@ -128,6 +128,9 @@ WXDLLIMPEXP_TAVRIN void wxShowCommandLineUsage(wxWindow* parent);
 // at most, the rest scrolled): the toolkit sizes it for fewer rows than it
 // draws, so the last entries were hidden.
 WXDLLIMPEXP_TAVRIN void wxFitChoiceDialog(wxDialog* dlg);
+// Lets a button be smaller than the theme's padding and borders (a grip of
+// a few pixels), which the toolkit would otherwise warn about at each size.
+WXDLLIMPEXP_TAVRIN void wxLetButtonShrink(wxWindow* button);
 // A single choice asked with such a list: the index chosen, or wxNOT_FOUND.
 WXDLLIMPEXP_TAVRIN int wxAskSingleChoiceIndex(const wxString& message, const wxString& caption,
                                               const wxArrayString& choices, int initial,
