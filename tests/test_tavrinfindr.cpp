@@ -190,7 +190,7 @@ TEST_F(FindTest, FrameKeepsTheFlagsAndItsComboSearches)
     editor->SetText(wxT("Word word"));
     editor->GotoPos(0);
     wxComboBox* combo =
-        wxDynamicCast(frame->GetToolBar()->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO), wxComboBox);
+        dynamic_cast<wxComboBox*>(frame->GetToolBar()->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO));
     ASSERT_TRUE(combo);
     combo->SetValue(wxT("word"));
     wxCommandEvent enter(wxEVT_TEXT_ENTER, ID_TAVRIN_TOOLBAR_FIND_COMBO);
@@ -649,7 +649,7 @@ protected:
 
     template <class T> static T* Control(wxWindow* panel, int id)
     {
-        T* control = wxDynamicCast(panel->FindWindow(id), T);
+        T* control = dynamic_cast<T*>(panel->FindWindow(id));
         EXPECT_TRUE(control) << "control " << id;
         return control;
     }
@@ -670,8 +670,8 @@ protected:
     static void Check(wxWindow* panel, int id, bool value)
     {
         wxWindow* win = panel->FindWindow(id);
-        wxCheckBox* check = wxDynamicCast(win, wxCheckBox);
-        wxRadioButton* radio = wxDynamicCast(win, wxRadioButton);
+        wxCheckBox* check = dynamic_cast<wxCheckBox*>(win);
+        wxRadioButton* radio = dynamic_cast<wxRadioButton*>(win);
         ASSERT_TRUE(check || radio) << "control " << id;
         wxCommandEvent event(check ? wxEVT_CHECKBOX : wxEVT_RADIOBUTTON, id);
         if (check)

@@ -478,7 +478,7 @@ wxTavrinFindReplaceDialog* wxTavrin::GetFindReplaceDialog() const
     {
         wxWindow* win = node->GetData();
         if (win->GetName() == wxTavrinFindReplaceDialogNameStr && IsLiveWindow(win))
-            return wxDynamicCast(win, wxTavrinFindReplaceDialog);
+            return dynamic_cast<wxTavrinFindReplaceDialog*>(win);
     }
     return NULL;
 }
@@ -501,13 +501,13 @@ void wxTavrin::ShowFindReplaceDialog(bool find)
     }
 
     wxWindow* parent = GetParent();
-    while (parent && !wxDynamicCast(parent, wxTavrinNotebook))
+    while (parent && !dynamic_cast<wxTavrinNotebook*>(parent))
         parent = parent->GetParent();
     long style = 0;
     if (!parent)
     {
         style = TAVRIN_FR_NOALLDOCS;
-        parent = wxDynamicCast(GetParent(), wxTavrinSplitter) ? GetParent() : this;
+        parent = dynamic_cast<wxTavrinSplitter*>(GetParent()) ? GetParent() : this;
     }
 
     SetCanFind(!GetFindString().empty());
@@ -664,7 +664,7 @@ void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& event)
             wxBusyCursor busy;
             count = ReplaceAllStrings(findStr, replaceStr, flags);
         }
-        wxWindow* parent = wxDynamicCast(event.GetEventObject(), wxWindow);
+        wxWindow* parent = dynamic_cast<wxWindow*>(event.GetEventObject());
         wxMessageBox(wxString::Format(_("Replaced %d occurances of\n'%s' with '%s'."), count,
                                       findStr, replaceStr),
                      _("Finished replacing"), wxOK | wxICON_INFORMATION, parent ? parent : this);

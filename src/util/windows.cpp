@@ -106,7 +106,7 @@ void wxPlaceOverParent(wxTopLevelWindow* win, wxWindow* parent)
     wxCHECK_RET(win, wxT("Invalid window in wxPlaceOverParent"));
 
     wxWindow* ref = parent ? wxGetTopLevelParent(parent) : wxTheApp->GetTopWindow();
-    wxTopLevelWindow* refTop = wxDynamicCast(ref, wxTopLevelWindow);
+    wxTopLevelWindow* refTop = dynamic_cast<wxTopLevelWindow*>(ref);
     if (!refTop || refTop == win)
         return;
 
