@@ -125,6 +125,30 @@ wxString ExpectMessage::GetDefaultDescription() const
     return wxT("message box containing \"") + m_msg + wxT("\"");
 }
 
+namespace
+{
+AllowRealDialog* s_allowed = NULL;
+}
+
+AllowRealDialog::AllowRealDialog(const std::function<bool(wxDialog*)>& allows)
+    : m_allows(allows), m_previous(s_allowed)
+{
+    s_allowed = this;
+}
+
+AllowRealDialog::~AllowRealDialog()
+{
+    s_allowed = m_previous;
+}
+
+bool AllowRealDialog::Allows(wxDialog* dlg)
+{
+    for (AllowRealDialog* allowed = s_allowed; allowed; allowed = allowed->m_previous)
+        if (allowed->m_allows(dlg))
+            return true;
+    return false;
+}
+
 void ProcessEvents()
 {
     for (int n = 0; n < 3; n++)

@@ -130,6 +130,22 @@ protected:
     int m_id;
 };
 
+// While one lives, the dialogs it allows run for real instead of failing
+// the test: only for dialogs that never wait for a user, such as the
+// toolkit's print job when it is told not to prompt.
+class AllowRealDialog
+{
+public:
+    explicit AllowRealDialog(const std::function<bool(wxDialog*)>& allows);
+    ~AllowRealDialog();
+
+    static bool Allows(wxDialog* dlg);
+
+private:
+    std::function<bool(wxDialog*)> m_allows;
+    AllowRealDialog* m_previous;
+};
+
 // Deliver pending events and let the toolkit draw.
 void ProcessEvents();
 
