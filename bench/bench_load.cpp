@@ -1,13 +1,16 @@
 // Loading and saving large files: wxTavrin::LoadFile against the bare styled
 // text control's fastest load of the same bytes, and wxTavrin::SaveFile
 // against plain write calls, on real C and C++ headers of about 1, 10 and
-// 39 MB gathered from /usr/include. Prints time and peak memory.
+// 39 MB gathered from /usr/include, each as valid UTF-8 and with one
+// ISO-8859-1 byte. The editor has the application's own option set, with
+// its languages. Prints time and peak memory.
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinlangs.h>
 #include <wx/tavrin/wxext.h>
 
 #include "benchutil.h"
+#include "wxtavrin.h"
 
 #include <wx/app.h>
 #include <wx/dir.h>
@@ -80,12 +83,19 @@ void Report(const char* what, const Figures& ours, const Figures& base, const ch
     printf("\n");
 }
 
-void Bench(wxWindow* parent, const wxString& folder, size_t size)
+void Bench(wxWindow* parent, const wxString& folder, size_t size, bool latin1)
 {
-    const std::string text = GatherSources(size);
+    std::string text = GatherSources(size);
+    if (latin1)
+        text[text.size() / 2] = '\xE9'; // no longer UTF-8
+    // The length as UTF-8: as ISO-8859-1 every byte above 0x7F takes two.
+    const size_t textLen =
+        text.size() + (latin1 ? std::count_if(text.begin(), text.end(),
+                                              [](char c) { return (unsigned char)c >= 0x80; })
+                              : 0);
     const wxString path = folder + wxT("/sources.h");
     WritePlain(path.fn_str(), text.data(), text.size(), false);
-    printf("%.1f MB of headers\n", text.size() / 1e6);
+    printf("%.1f MB of headers%s\n", text.size() / 1e6, latin1 ? ", one ISO-8859-1 byte" : "");
 
     const Figures bare = Best(
         [&]()
@@ -104,7 +114,7 @@ void Bench(wxWindow* parent, const wxString& folder, size_t size)
             return f;
         });
 
-    wxTavrinOptions options;
+    wxTavrinOptions options(wxTavrinApp::CreateDefaultOptions());
     wxTavrin* editor = NULL;
     const Figures load = Best(
         [&]()
@@ -115,18 +125,17 @@ void Bench(wxWindow* parent, const wxString& folder, size_t size)
             editor->SetLanguage(TAVRIN_LANG_CPP);
             return Measure([&]() { editor->LoadFile(path); });
         });
-    if ((size_t)editor->GetLength() != text.size() || editor->GetLanguageId() != TAVRIN_LANG_CPP)
+    if ((size_t)editor->GetLength() != textLen || editor->GetLanguageId() != TAVRIN_LANG_CPP)
         printf("  LOAD FAILED\n");
     Report("load", load, bare, "bare control", true);
 
     const wxString plainPath = folder + wxT("/plain.h");
     const char* bytes = editor->GetCharacterPointer();
-    const Figures plain = Best(
-        [&]()
-        { return Measure([&]() { WritePlain(plainPath.fn_str(), bytes, text.size(), false); }); });
+    const Figures plain =
+        Best([&]()
+             { return Measure([&]() { WritePlain(plainPath.fn_str(), bytes, textLen, false); }); });
     const Figures plainSynced = Best(
-        [&]()
-        { return Measure([&]() { WritePlain(plainPath.fn_str(), bytes, text.size(), true); }); });
+        [&]() { return Measure([&]() { WritePlain(plainPath.fn_str(), bytes, textLen, true); }); });
     const Figures save = Best(
         [&]()
         {
@@ -148,6 +157,7 @@ int main(int argc, char** argv)
                              [](wxWindow* frame, const wxString& dir)
                              {
                                  for (size_t size : {1000000, 10000000, 39000000})
-                                     Bench(frame, dir, size);
+                                     for (bool latin1 : {false, true})
+                                         Bench(frame, dir, size, latin1);
                              });
 }

@@ -10,6 +10,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
+#include <wx/process.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
@@ -125,28 +126,101 @@ wxString ExpectMessage::GetDefaultDescription() const
     return wxT("message box containing \"") + m_msg + wxT("\"");
 }
 
-namespace
+// ----------------------------------------------------------------------------
+// Other X clients
+// ----------------------------------------------------------------------------
+
+class Client::Process : public wxProcess
 {
-AllowRealDialog* s_allowed = NULL;
+public:
+    virtual void OnTerminate(int, int) wxOVERRIDE
+    {
+        if (m_orphan)
+            delete this;
+        else
+            m_ended = true;
+    }
+
+    bool m_ended = false;
+    bool m_orphan = false;
+};
+
+Client::Client(const wxString& command) : m_process(new Process)
+{
+    m_process->Redirect();
+    m_pid = wxExecute(command, wxEXEC_ASYNC, m_process);
+    EXPECT_NE(m_pid, 0) << "cannot run " << command.utf8_string();
+    m_process->m_ended = m_pid == 0;
 }
 
-AllowRealDialog::AllowRealDialog(const std::function<bool(wxDialog*)>& allows)
-    : m_allows(allows), m_previous(s_allowed)
+Client::~Client()
 {
-    s_allowed = this;
+    Stop();
+    if (m_process->m_ended)
+        delete m_process;
+    else
+        m_process->m_orphan = true;
 }
 
-AllowRealDialog::~AllowRealDialog()
+wxOutputStream* Client::GetInput()
 {
-    s_allowed = m_previous;
+    return m_process->GetOutputStream();
 }
 
-bool AllowRealDialog::Allows(wxDialog* dlg)
+void Client::CloseInput()
 {
-    for (AllowRealDialog* allowed = s_allowed; allowed; allowed = allowed->m_previous)
-        if (allowed->m_allows(dlg))
-            return true;
-    return false;
+    m_process->CloseOutput();
+}
+
+std::string Client::Finish()
+{
+    WaitForEnd();
+    EXPECT_TRUE(m_process->m_ended) << "the clipboard client did not end";
+    Drain();
+    return m_output;
+}
+
+void Client::Stop()
+{
+    if (m_process->m_ended)
+        return;
+    wxProcess::Kill(m_pid, wxSIGKILL);
+    WaitForEnd();
+}
+
+bool Client::HasEnded() const
+{
+    return m_process->m_ended;
+}
+
+void Client::WaitForEnd()
+{
+    for (int n = 0; n < 5000 && !m_process->m_ended; n++)
+    {
+        ProcessEvents();
+        Drain();
+        wxMilliSleep(2);
+    }
+}
+
+void Client::Drain()
+{
+    wxInputStream* in = m_process->GetInputStream();
+    char buf[4096];
+    while (in && in->CanRead())
+    {
+        in->Read(buf, sizeof(buf));
+        m_output.append(buf, in->LastRead());
+    }
+}
+
+std::string ReadSelection(const char* selection, const char* target)
+{
+    wxString command = wxString::Format(wxT("xclip -o -selection %s"), selection);
+    if (target)
+        command += wxString::Format(wxT(" -t %s"), target);
+    Client client(command);
+    return client.Finish();
 }
 
 void ProcessEvents()

@@ -130,21 +130,36 @@ protected:
     int m_id;
 };
 
-// While one lives, the dialogs it allows run for real instead of failing
-// the test: only for dialogs that never wait for a user, such as the
-// toolkit's print job when it is told not to prompt.
-class AllowRealDialog
+// A separate X client: runs a command while this program keeps serving its
+// clipboard, and gives what the command printed.
+class Client
 {
 public:
-    explicit AllowRealDialog(const std::function<bool(wxDialog*)>& allows);
-    ~AllowRealDialog();
+    explicit Client(const wxString& command);
+    ~Client();
 
-    static bool Allows(wxDialog* dlg);
+    wxOutputStream* GetInput();
+    void CloseInput();
+
+    // Waits for the end of the command; a command that hangs is killed.
+    std::string Finish();
+    // Ends a command that serves the clipboard until it is stopped.
+    void Stop();
+    bool HasEnded() const;
 
 private:
-    std::function<bool(wxDialog*)> m_allows;
-    AllowRealDialog* m_previous;
+    class Process;
+    void WaitForEnd();
+    void Drain();
+
+    Process* m_process;
+    long m_pid;
+    std::string m_output;
 };
+
+// What another X client reads from a selection ("clipboard" or "primary"),
+// in a target such as "text/html" when one is given.
+std::string ReadSelection(const char* selection, const char* target = NULL);
 
 // Deliver pending events and let the toolkit draw.
 void ProcessEvents();

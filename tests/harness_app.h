@@ -20,15 +20,12 @@ namespace harness
 void OnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
               const wxString& msg);
 
-// Refuses every dialog that no test expects, except one a test lets run
-// for real (AllowRealDialog).
+// Refuses every dialog that no test expects.
 class GuardModalHook : public wxModalDialogHook
 {
 protected:
     virtual int Enter(wxDialog* dlg) wxOVERRIDE
     {
-        if (AllowRealDialog::Allows(dlg))
-            return wxID_NONE;
         wxString what(dlg->GetTitle());
         if (wxMessageDialog* msg = dynamic_cast<wxMessageDialog*>(dlg))
             what = msg->GetMessage();

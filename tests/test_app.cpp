@@ -8,7 +8,16 @@
 
 #include <wx/tavrin/tavrinmenum.h>
 
+#include <wx/evtloop.h>
+#include <wx/evtloopsrc.h>
 #include <wx/fileconf.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
 
 using namespace tavrin::test;
 
@@ -89,6 +98,86 @@ protected:
     TempDir m_dir;
     wxConfigBase* m_previousConfig;
     std::vector<wxTavrinFrame*> m_frames;
+};
+
+// Another X client that owns the clipboard and holds back every request for it
+// until Answer(). A request that reaches it while this program waits inside
+// the toolkit's clipboard wait (an event loop that lets only clipboard events
+// through) is a freeze: it is counted and answered at once, so the test goes
+// on and reports it.
+class ClipboardOwner : public wxEventLoopSourceHandler
+{
+public:
+    explicit ClipboardOwner(const char* text) : m_pid(-1), m_in(-1), m_out(-1), m_waits(0)
+    {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            execl(TAVRIN_CLIPBOARD_OWNER, TAVRIN_CLIPBOARD_OWNER, text, (char*)NULL);
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+        // It says "owner" once the clipboard is its own.
+        char line[6] = {0};
+        m_owner = read(m_out, line, 6) == 6 && memcmp(line, "owner\n", 6) == 0;
+        fcntl(m_out, F_SETFL, O_NONBLOCK);
+        m_source.reset(wxEventLoopBase::AddSourceForFD(m_out, this, wxEVENT_SOURCE_INPUT));
+    }
+    ~ClipboardOwner()
+    {
+        m_source.reset();
+        if (m_in >= 0)
+            close(m_in); // it quits at the end of its input
+        if (m_out >= 0)
+            close(m_out);
+        if (m_pid > 0)
+            waitpid(m_pid, NULL, 0);
+    }
+
+    bool IsOwner() const { return m_owner && m_source; }
+    int Waits() const { return m_waits; }
+    void Answer() { ASSERT_EQ(write(m_in, "answer\n", 7), 7); }
+
+    virtual void OnReadWaiting() wxOVERRIDE
+    {
+        char buf[256];
+        ssize_t got;
+        while ((got = read(m_out, buf, sizeof(buf))) > 0)
+        {
+            for (ssize_t n = 0; n < got; n++)
+            {
+                if (buf[n] != '\n')
+                    continue;
+                wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+                if (loop && loop->IsYielding() &&
+                    !loop->IsEventAllowedInsideYield(wxEVT_CATEGORY_USER_INPUT))
+                {
+                    m_waits++;
+                    Answer();
+                }
+            }
+        }
+    }
+    virtual void OnWriteWaiting() wxOVERRIDE {}
+    virtual void OnExceptionWaiting() wxOVERRIDE {}
+
+private:
+    pid_t m_pid;
+    int m_in;
+    int m_out;
+    bool m_owner = false;
+    int m_waits;
+    std::unique_ptr<wxEventLoopSource> m_source;
 };
 
 } // namespace
@@ -285,4 +374,53 @@ TEST_F(AppTest, NoSavePreferencesWithoutConfig)
     ASSERT_TRUE(frame->GetMenuBar() != NULL);
     EXPECT_TRUE(frame->GetMenuBar()->FindItem(ID_TAVRIN_SAVE_PREFERENCES) == NULL);
     EXPECT_TRUE(frame->GetMenuBar()->FindItem(ID_TAVRIN_SHOW_PREF_DIALOG) != NULL);
+}
+
+// While another program holds the clipboard and does not answer, typing,
+// focus changes, painting and menu updates go on without waiting for it; once
+// it answers, Paste is enabled and pastes its text.
+TEST_F(AppTest, StuckClipboardOwnerNeverBlocks)
+{
+    const wxString ini(m_dir.Write(wxT("c.ini"), ""));
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini}));
+    ClipboardOwner owner("from another program");
+    ASSERT_TRUE(owner.IsOwner());
+
+    wxArrayString failed;
+    wxTavrinFrame* frame = OpenFrame(failed);
+    frame->Show();
+    wxTavrin* editor = frame->GetEditor();
+    ProcessEvents();
+
+    for (int key : {(int)'a', (int)'b', (int)WXK_RETURN, (int)'c'})
+        Press(editor, key);
+    ASSERT_TRUE(Until([editor] { return editor->GetText().EndsWith(wxT("c")); }));
+    GetTestFrame()->Raise();
+    ASSERT_TRUE(Until([] { return GetTestFrame()->IsActive(); }));
+    Press(editor, 'd');
+    editor->SelectAll();
+    editor->Refresh();
+    editor->Update();
+    ProcessEvents();
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    for (size_t n = 0; n < menuBar->GetMenuCount(); n++)
+    {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, menuBar->GetMenu(n));
+        frame->GetEventHandler()->ProcessEvent(open);
+    }
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    ProcessEvents();
+    EXPECT_EQ(owner.Waits(), 0) << "waited for the clipboard's owner";
+
+    // The owner answers: what it holds is known without asking again.
+    owner.Answer();
+    EXPECT_TRUE(Until([] { return wxClipboardHelper::HoldsText(); }));
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menuBar->GetMenu(menuBar->FindMenu(_("&Edit"))));
+    frame->GetEventHandler()->ProcessEvent(open);
+    EXPECT_TRUE(menuBar->IsEnabled(wxID_PASTE));
+    EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(wxID_PASTE));
+    editor->DocumentEnd();
+    wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
+    frame->GetEventHandler()->ProcessEvent(paste);
+    EXPECT_TRUE(editor->GetText().EndsWith(wxT("from another program")));
 }

@@ -13,8 +13,11 @@
 #include <wx/filedlg.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
+#include <wx/wfstream.h>
 
 #include <clocale>
+#include <errno.h>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,6 +145,10 @@ TEST_F(FilesTest, LoadAndSaveRoundTrip)
         {"ascii.txt", "plain\r\nmixed\nends\r", "", false, "plain\r\nmixed\nends\r"},
         {"empty.txt", "", "", false, ""},
         {"markonly.txt", "\xEF\xBB\xBF", "UTF-8", true, ""},
+        // UTF-16 whose first character is U+0000 begins like the UTF-32 mark.
+        {"nul16.txt", std::string("\xFF\xFE\0\0A\0B\0", 8), "Unicode", true,
+         std::string("\0AB", 3)},
+        {"nulonly16.txt", std::string("\xFF\xFE\0\0", 4), "Unicode", true, std::string("\0", 1)},
         // UTF-16 without a mark is ASCII with NULs; a binary file is
         // ISO-8859-1: both reach the control whole.
         {"nomark16.txt", std::string("a\0b\0\n\0", 6), "", false, std::string("a\0b\0\n\0", 6)},
@@ -168,10 +175,74 @@ TEST_F(FilesTest, LoadAndSaveRoundTrip)
             EXPECT_FALSE(m_editor->IsModified());
             EXPECT_FALSE(m_editor->CanUndo());
 
-            // Overwrite the file, so that only the save can bring the bytes back.
+            // Overwrite the file, so that only the save can bring the bytes
+            // back: within the same second, the save still notices.
             m_dir.Write(c.name, "x");
-            ASSERT_TRUE(m_editor->SaveFile(false));
+            wxTEST_DIALOG(ASSERT_TRUE(m_editor->SaveFile(false)),
+                          ExpectMessage(wxT("has been changed on disk"), wxYES));
             EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        }
+    }
+}
+
+// Files far larger than the pieces the text is transcoded in, with
+// characters of several bytes on every piece boundary, come back byte for
+// byte in either locale.
+TEST_F(FilesTest, LargeFilesRoundTripInPieces)
+{
+    std::string latin1, latin1Text, utf16("\xFF\xFE"), utf16Text;
+    for (int n = 0; n < 300000; n++)
+    {
+        const char c = n % 7 == 0 ? '\n' : char('a' + n % 26);
+        latin1 += n % 3 ? c : '\xE9';
+        latin1Text += n % 3 ? std::string(1, c) : std::string("\xC3\xA9");
+        // U+00E9 and U+1F600 (a surrogate pair) between ASCII characters
+        if (n % 3 == 0)
+        {
+            utf16 += std::string("\xE9\0", 2);
+            utf16Text += "\xC3\xA9";
+        }
+        else if (n % 3 == 1)
+        {
+            utf16 += std::string("\x3D\xD8\x00\xDE", 4);
+            utf16Text += "\xF0\x9F\x98\x80";
+        }
+        else
+        {
+            utf16 += std::string(1, c) + '\0';
+            utf16Text += c;
+        }
+    }
+    const struct
+    {
+        const char* name;
+        const std::string& bytes;
+        const char* encoding;
+        const std::string& text;
+    } cases[] = {
+        {"latin1.txt", latin1, "ISO-8859-1", latin1Text},
+        {"utf16.txt", utf16, "Unicode", utf16Text},
+    };
+    for (const char* localeName : {"C", "C.UTF-8"})
+    {
+        ScopedLocale locale(localeName);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << localeName << " " << c.name);
+            const wxString path = m_dir.Write(c.name, c.bytes);
+            ASSERT_TRUE(m_editor->LoadFile(path));
+            EXPECT_EQ(m_editor->GetFileEncoding(), c.encoding);
+            EXPECT_TRUE(Raw() == c.text);
+            m_dir.Write(c.name, "x");
+            wxTEST_DIALOG(ASSERT_TRUE(m_editor->SaveFile(false)),
+                          ExpectMessage(wxT("has been changed on disk"), wxYES));
+            EXPECT_TRUE(ReadFileBytes(path) == c.bytes);
+
+            wxString text;
+            wxTavrinRefData data;
+            wxFileInputStream stream(path);
+            ASSERT_TRUE(data.LoadFileToString(&text, stream, wxFileName(path), 0, NULL, ""));
+            EXPECT_TRUE(text.utf8_string() == c.text);
         }
     }
 }
@@ -408,21 +479,40 @@ TEST_F(FilesTest, SizeLimit)
     EXPECT_EQ(m_editor->GetLength(), 40000000);
 }
 
-// Nothing to load: no message, no change.
+// Nothing to load: a missing file says nothing; a folder, a pipe (which
+// must not block), a device and a file that may not be read are named with
+// the reason, without the toolkit's log. The document stays.
 TEST_F(FilesTest, NothingToLoad)
 {
     m_editor->AddText(wxT("kept"));
     EXPECT_FALSE(m_editor->LoadFile(m_dir.File(wxT("missing.txt"))));
-    EXPECT_FALSE(m_editor->LoadFile(m_dir.GetPath()));
 
-    // A file that cannot be read.
+    const wxString pipe = m_dir.File(wxT("pipe"));
+    ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
     const wxString secret = m_dir.Write(wxT("secret.txt"), "secret");
     chmod(secret.fn_str(), 0);
+    const struct
     {
-        LogCapture log;
-        AsOrdinaryUser([&]() { EXPECT_FALSE(m_editor->LoadFile(secret)); });
-        EXPECT_TRUE(log.GetText().Contains(wxT("Permission denied"))) << log.GetText();
-    }
+        wxString path;
+        const char* reason;
+    } cases[] = {
+        {m_dir.GetPath(), "It is a folder, not a file."},
+        {pipe, "It is a named pipe, not a file."},
+        {wxT("/dev/zero"), "It is a device, not a file."},
+        {secret, "Permission denied"},
+    };
+    LogCapture log;
+    AsOrdinaryUser(
+        [&]()
+        {
+            for (const auto& c : cases)
+            {
+                wxTEST_DIALOG(EXPECT_FALSE(m_editor->LoadFile(c.path)),
+                              ExpectMessage(wxT("Cannot open '") + c.path + wxT("':\n") + c.reason,
+                                            wxOK, wxT("Error loading file")));
+            }
+        });
+    EXPECT_EQ(log.GetText(), wxEmptyString);
     EXPECT_EQ(m_editor->GetText(), wxT("kept"));
 
     // Cancelling the open dialog.
@@ -499,22 +589,127 @@ TEST_F(FilesTest, SafeSave)
     EXPECT_EQ(ListFolder(m_dir.GetPath()), wxSplit(wxT("link.txt,target.txt"), ','));
 }
 
+// A file with a second hard link is written in place, so both names still
+// show one file; what a killed save left beside a file goes with its next
+// save; a file deleted after loading comes back with its permissions.
+TEST_F(FilesTest, SafeSaveKeepsTheFile)
+{
+    const wxString first = m_dir.Write(wxT("first.txt"), "old");
+    const wxString second = m_dir.File(wxT("second.txt"));
+    ASSERT_EQ(link(first.fn_str(), second.fn_str()), 0);
+    m_dir.Write(wxT(".first.txt.tavrin-save-0a1b2c"), "left by a killed save");
+    m_dir.Write(wxT(".first.txt.tavrin-save-mine"), "not a name a save gives");
+
+    ASSERT_TRUE(m_editor->LoadFile(first));
+    m_editor->AddText(wxT("new "));
+    ASSERT_TRUE(m_editor->SaveFile(false));
+    struct stat one, two;
+    ASSERT_EQ(stat(first.fn_str(), &one), 0);
+    ASSERT_EQ(stat(second.fn_str(), &two), 0);
+    EXPECT_EQ(one.st_ino, two.st_ino);
+    EXPECT_EQ(one.st_nlink, 2u);
+    EXPECT_EQ(ReadFileBytes(second), "new old");
+    EXPECT_EQ(ListFolder(m_dir.GetPath()),
+              wxSplit(wxT(".first.txt.tavrin-save-mine,first.txt,second.txt"), ','));
+    EXPECT_FALSE(m_editor->IsAlteredOnDisk(false)) << "the stamp is the written file's";
+
+    const wxString gone = m_dir.Write(wxT("gone.txt"), "text");
+    chmod(gone.fn_str(), 0604);
+    ASSERT_TRUE(m_editor->LoadFile(gone));
+    ASSERT_TRUE(wxRemoveFile(gone));
+    m_editor->AddText(wxT("more "));
+    ASSERT_TRUE(m_editor->SaveFile(false));
+    ASSERT_EQ(stat(gone.fn_str(), &one), 0);
+    EXPECT_EQ(one.st_mode & 07777, 0604u);
+    EXPECT_EQ(ReadFileBytes(gone), "more text");
+}
+
+// Another program's change is noticed even within the same second and at
+// the same size (a build tool, a checkout), and when the file was replaced
+// by another with the very same time: the focus check offers to reload, and
+// a save asks before it overwrites.
+TEST_F(FilesTest, ChangedOnDiskWithinTheSecond)
+{
+    const wxString path = m_dir.Write(wxT("same.txt"), "version 1");
+    const wxString other = m_dir.File(wxT("other.txt"));
+    AskBeforeDiscarding();
+    const struct
+    {
+        const char* what;
+        bool replace; // by another file of the same time
+    } cases[] = {{"rewritten", false}, {"replaced", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_dir.Write(wxT("same.txt"), "version 1");
+        ASSERT_TRUE(m_editor->LoadFile(path));
+        EXPECT_FALSE(m_editor->IsAlteredOnDisk(true));
+
+        struct stat st;
+        ASSERT_EQ(stat(path.fn_str(), &st), 0);
+        struct timespec times[2] = {st.st_mtim, st.st_mtim};
+        if (c.replace)
+        {
+            m_dir.Write(wxT("other.txt"), "version 2");
+            ASSERT_EQ(utimensat(AT_FDCWD, other.fn_str(), times, 0), 0);
+            ASSERT_EQ(rename(other.fn_str(), path.fn_str()), 0);
+        }
+        else
+        {
+            m_dir.Write(wxT("same.txt"), "version 2");
+            times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+            ASSERT_EQ(utimensat(AT_FDCWD, path.fn_str(), times, 0), 0);
+        }
+        EXPECT_TRUE(m_editor->IsAlteredOnDisk(false));
+
+        // Saving asks; No keeps the other program's version.
+        m_editor->AddText(wxT("mine "));
+        const wxString question = wxT("The file '") + path +
+                                  wxT("' has been changed on disk since it was loaded or "
+                                      "saved.\nOverwrite it with this document?");
+        wxTEST_DIALOG(EXPECT_FALSE(m_editor->SaveFile(false)),
+                      ExpectMessage(question, wxNO, wxT("File changed on disk")));
+        EXPECT_EQ(ReadFileBytes(path), "version 2");
+        EXPECT_TRUE(m_editor->IsModified());
+
+        // The focus check offers the other version.
+        wxTEST_DIALOG(m_editor->SendEvent(wxEVT_TAVRIN_SET_FOCUS),
+                      ExpectMessage(wxT("has been modified externally"), wxYES),
+                      ExpectMessage(wxT("Has unsaved changes."), wxNO));
+        EXPECT_EQ(m_editor->GetText(), wxT("version 2"));
+        EXPECT_FALSE(m_editor->IsAlteredOnDisk(true));
+
+        // Yes overwrites.
+        m_dir.Write(wxT("same.txt"), "version 3");
+        m_editor->InsertText(0, wxT("mine "));
+        wxTEST_DIALOG(EXPECT_TRUE(m_editor->SaveFile(false)), ExpectMessage(question, wxYES));
+        EXPECT_EQ(ReadFileBytes(path), "mine version 2");
+    }
+}
+
 TEST_F(FilesTest, SaveCannotOpen)
 {
     const wxString folder = m_dir.File(wxT("folder"));
     ASSERT_TRUE(wxMkdir(folder, 0555));
-    const wxString cases[] = {folder, folder + wxT("/in-locked-folder.txt"),
-                              m_dir.File(wxT("missing/file.txt"))};
+    // Each message names the cause.
+    const struct
+    {
+        wxString path;
+        int error;
+    } cases[] = {{folder, EISDIR},
+                 {folder + wxT("/in-locked-folder.txt"), EACCES},
+                 {m_dir.File(wxT("missing/file.txt")), ENOENT}};
     m_editor->AddText(wxT("text"));
     AsOrdinaryUser(
         [&]()
         {
-            for (const wxString& path : cases)
+            for (const auto& c : cases)
             {
                 wxTEST_DIALOG(EXPECT_FALSE(m_editor->SaveFile(true)),
-                              wxExpectModal<wxFileDialog>(path),
-                              ExpectMessage(wxT("Error opening file :'") + path + wxT("'"), wxOK,
-                                            wxT("Save file error")));
+                              wxExpectModal<wxFileDialog>(c.path),
+                              ExpectMessage(wxT("Error opening file :'") + c.path + wxT("'\n") +
+                                                wxSysErrorMsgStr(c.error),
+                                            wxOK, wxT("Save file error")));
             }
         });
     EXPECT_TRUE(m_editor->IsModified());
@@ -593,7 +788,8 @@ TEST_F(FilesTest, SaveOnFullDisk)
     m_editor->AppendText(wxString('x', 200000));
     wxTEST_DIALOG(
         EXPECT_FALSE(m_editor->SaveFile(false)),
-        ExpectMessage(wxT("Error saving file :'") + path + wxT("'"), wxOK, wxT("Save file error")));
+        ExpectMessage(wxT("Error saving file :'") + path + wxT("'\n") + wxSysErrorMsgStr(ENOSPC),
+                      wxOK, wxT("Save file error")));
     EXPECT_EQ(ReadFileBytes(path), "old");
     const wxString name = wxT("doc.txt");
     EXPECT_EQ(ListFolder(mnt), wxArrayString(1, &name));

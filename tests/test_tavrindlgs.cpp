@@ -5,10 +5,13 @@
 
 #include <wx/tavrin/tavrindlgs.h>
 
+#include <wx/tavrin/tavrinmenum.h>
+#include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/tavrinopts.h>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/stockitem.h>
 #include <wx/textctrl.h>
 
@@ -98,6 +101,18 @@ TEST_F(DialogTest, ButtonRowWithoutAParentSizerBecomesTheSizer)
     TAVRIN_EXPECT_ASSERT("Invalid parent", EXPECT_FALSE(wxTavrinStdDialogButtonSizer(NULL, wxOK)));
 }
 
+// Clicks a dialog's button as the user would; false when there is none.
+bool PressButton(wxWindow* dialog, int id)
+{
+    wxWindow* button = dialog->FindWindow(id);
+    if (!wxDynamicCast(button, wxButton))
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // The properties dialog and its statistics
 
@@ -135,17 +150,7 @@ public:
                                 wxCheckBox);
         }
         void UpdateUI() { dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE); }
-        // Clicks a button as the user would; false when there is none.
-        bool Press(int id)
-        {
-            wxWindow* button = dialog.FindWindow(id);
-            if (!wxDynamicCast(button, wxButton))
-                return false;
-            wxCommandEvent click(wxEVT_BUTTON, id);
-            click.SetEventObject(button);
-            button->GetEventHandler()->ProcessEvent(click);
-            return true;
-        }
+        bool Press(int id) { return PressButton(&dialog, id); }
 
         mutable wxTavrinPropertiesDialog dialog;
     };
@@ -467,7 +472,9 @@ TEST_F(FileDialogTest, AnsweredDialogGivesThePath)
                                   style);
         wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), ExpectFileDialog(path));
         if (!(style & wxFD_MULTIPLE))
+        {
             EXPECT_EQ(dialog.GetPath(), path);
+        }
         wxArrayString paths;
         dialog.GetPaths(paths);
         ASSERT_EQ(paths.size(), 1u);
@@ -532,6 +539,181 @@ TEST_F(FileDialogTest, CancelledSaveAsChangesNothing)
     EXPECT_EQ(editor->GetFileEncoding(), wxEmptyString);
     EXPECT_FALSE(editor->GetFileBOM());
     EXPECT_EQ(editor->GetFileName().GetFullPath(), path);
+}
+
+// ---------------------------------------------------------------------------
+// The windows dialog
+
+class WindowsTest : public EditorsTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorsTest::SetUp();
+        m_options.SetOption(TAVRIN_OPTION_DEFAULT_FILENAME, wxT("untitled.txt"));
+        m_options.SetMenuManager(new wxTavrinMenuManager(), false);
+        m_notebook =
+            new wxTavrinNotebook(GetTestFrame(), wxID_ANY, wxPoint(0, 0), wxSize(600, 400));
+        m_notebook->CreateOptions(m_options);
+        m_dialog = NULL;
+    }
+    void TearDown() override
+    {
+        if (m_dialog)
+            m_dialog->Destroy();
+        m_notebook->Destroy();
+        EditorsTest::TearDown();
+    }
+
+    // Pages of new documents with these names, each with its name typed in.
+    void AddPages(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+        {
+            ASSERT_TRUE(m_notebook->InsertEditorSplitter(-1, wxID_ANY, name, true));
+            wxTavrin* editor = m_notebook->GetEditor(m_notebook->GetPageCount() - 1);
+            editor->AddText(name);
+            editor->UpdateCanDo(true);
+        }
+        ProcessEvents();
+    }
+
+    // The dialog as the user finds it; its modal run is answered at once.
+    wxTavrinWindowsDialog* Open()
+    {
+        wxTEST_DIALOG(m_dialog = new wxTavrinWindowsDialog(m_notebook, wxT("Windows")),
+                      wxExpectDismissableModal<wxTavrinWindowsDialog>(wxID_CANCEL));
+        return m_dialog;
+    }
+
+    wxArrayString Entries() const { return m_dialog->GetListBox()->GetStrings(); }
+    wxArrayInt Selected() const
+    {
+        wxArrayInt selections;
+        m_dialog->GetListBox()->GetSelections(selections);
+        return selections;
+    }
+    bool ButtonsEnabled() const
+    {
+        const int ids[] = {ID_TAVRINDLG_WINDOWS_ACTIVATE_BUTTON, ID_TAVRINDLG_WINDOWS_SAVE_BUTTON,
+                           ID_TAVRINDLG_WINDOWS_CLOSE_BUTTON};
+        int enabled = 0;
+        for (int id : ids)
+            enabled += m_dialog->FindWindow(id)->IsEnabled();
+        EXPECT_TRUE(enabled == 0 || enabled == 3) << enabled;
+        return enabled == 3;
+    }
+    // The user selects these entries, as with the mouse and Ctrl.
+    void Select(std::initializer_list<int> entries)
+    {
+        wxListBox* list = m_dialog->GetListBox();
+        list->DeselectAll();
+        for (int n : entries)
+            list->SetSelection(n);
+        wxCommandEvent event(wxEVT_LISTBOX, ID_TAVRINDLG_WINDOWS_LISTBOX);
+        event.SetEventObject(list);
+        event.SetInt(entries.size() ? *entries.begin() : -1);
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wxTavrinNotebook* m_notebook;
+    wxTavrinWindowsDialog* m_dialog;
+    TempDir m_dir;
+};
+
+TEST_F(WindowsTest, ClosesTheChosenPagesFromTheLastDown)
+{
+    AddPages({"first.txt", "second.txt", "third.txt"});
+    Open();
+    EXPECT_EQ(Entries(), wxSplit(wxT("  1 : first.txt|  2 : second.txt|  3 : third.txt"), '|'));
+    EXPECT_EQ(Selected(), wxArrayInt(1, 2)) << "the notebook's page";
+    EXPECT_TRUE(ButtonsEnabled());
+
+    Select({0, 2});
+    wxTEST_DIALOG(EXPECT_TRUE(PressButton(m_dialog, ID_TAVRINDLG_WINDOWS_CLOSE_BUTTON)),
+                  ExpectMessage(wxT("third.txt"), wxNO, wxT("Unsaved changes")),
+                  ExpectMessage(wxT("first.txt"), wxNO, wxT("Unsaved changes")));
+    ASSERT_EQ(m_notebook->GetPageCount(), 1u);
+    EXPECT_EQ(m_notebook->GetEditor(0)->GetText(), wxT("second.txt"));
+    EXPECT_EQ(Entries(), wxArrayString(1, wxT("  1 : second.txt")));
+    EXPECT_FALSE(ButtonsEnabled());
+
+    // Cancel in a save question keeps that page and closes no more.
+    AddPages({"fourth.txt", "fifth.txt"});
+    m_dialog->UpdateListBox();
+    Select({0, 1, 2});
+    wxTEST_DIALOG(PressButton(m_dialog, ID_TAVRINDLG_WINDOWS_CLOSE_BUTTON),
+                  ExpectMessage(wxT("fifth.txt"), wxNO),
+                  ExpectMessage(wxT("fourth.txt"), wxCANCEL));
+    EXPECT_EQ(m_notebook->GetPageCount(), 2u);
+    EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(WindowsTest, ActivateAndSave)
+{
+    AddPages({"a.txt", "b.txt"});
+    const wxString path = m_dir.Write(wxT("saved.txt"), "on disk\n");
+    ASSERT_TRUE(m_notebook->LoadFile(wxFileName(path)));
+    m_notebook->GetEditor(2)->AddText(wxT("more "));
+    m_notebook->SetSelection(1);
+    Open();
+    EXPECT_EQ(Entries()[2], wxT("  3 : ") + path);
+
+    Select({0});
+    EXPECT_TRUE(PressButton(m_dialog, ID_TAVRINDLG_WINDOWS_ACTIVATE_BUTTON));
+    EXPECT_EQ(m_notebook->GetSelection(), 0);
+    EXPECT_FALSE(m_dialog->IsShown());
+
+    // Save writes the chosen documents without asking.
+    Select({2});
+    EXPECT_TRUE(PressButton(m_dialog, ID_TAVRINDLG_WINDOWS_SAVE_BUTTON));
+    EXPECT_EQ(ReadFileBytes(path), "more on disk\n");
+    EXPECT_FALSE(m_notebook->GetEditor(2)->IsModified());
+    EXPECT_TRUE(m_notebook->GetEditor(1)->IsModified());
+
+    // A double click activates the entry under the mouse.
+    wxCommandEvent click(wxEVT_LISTBOX_DCLICK, ID_TAVRINDLG_WINDOWS_LISTBOX);
+    click.SetEventObject(m_dialog->GetListBox());
+    click.SetInt(1);
+    m_dialog->GetListBox()->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(m_notebook->GetSelection(), 1);
+}
+
+TEST_F(WindowsTest, NothingSelectedDoesNothing)
+{
+    AddPages({"kept.txt"});
+    Open();
+    Select({});
+    EXPECT_FALSE(ButtonsEnabled());
+    for (int id : {ID_TAVRINDLG_WINDOWS_ACTIVATE_BUTTON, ID_TAVRINDLG_WINDOWS_SAVE_BUTTON,
+                   ID_TAVRINDLG_WINDOWS_CLOSE_BUTTON})
+    {
+        // A click that reaches the dialog anyway only updates the buttons.
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        m_dialog->GetEventHandler()->ProcessEvent(event);
+    }
+    EXPECT_EQ(m_notebook->GetPageCount(), 1u);
+    EXPECT_EQ(m_notebook->GetEditor(0)->GetText(), wxT("kept.txt"));
+    EXPECT_EQ(m_notebook->GetSelection(), 0);
+
+    // A notebook without pages: an empty list and nothing to press.
+    m_dialog->Destroy();
+    m_options.SetOptionInt(TAVRIN_OPTION_NOTEBOOK, TAVRIN_NOTEBOOK_ALLOW_NO_PAGES);
+    ASSERT_TRUE(m_notebook->CloseAllPages(false));
+    Open();
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_FALSE(ButtonsEnabled());
+}
+
+TEST_F(WindowsTest, CommandShowsTheDialogAndNoNotebookNone)
+{
+    AddPages({"one.txt"});
+    wxCommandEvent event(wxEVT_MENU, ID_TAVRIN_WINDOWS);
+    wxTEST_DIALOG(EXPECT_TRUE(m_notebook->HandleMenuEvent(event)),
+                  wxExpectDismissableModal<wxTavrinWindowsDialog>(wxID_CANCEL));
+
+    TAVRIN_EXPECT_ASSERT("Invalid parent", wxTavrinWindowsDialog dialog(NULL));
 }
 
 } // namespace

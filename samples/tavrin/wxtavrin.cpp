@@ -8,6 +8,7 @@
 
 #include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/tavrinmenum.h>
+#include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/wxext.h>
 
 #include <wx/arrimpl.cpp>
@@ -384,6 +385,13 @@ void wxTavrinApp::OpenFiles(wxTavrinFrame* frame, wxArrayString& failed)
     }
     m_fileNames.RemoveAt(0);
     // The remaining names go to the notebook, when there is one.
+    if (notebook && !m_fileNames.IsEmpty())
+    {
+        wxArrayString rest;
+        for (size_t n = 0; n < m_fileNames.GetCount(); n++)
+            rest.Add(m_fileNames[n].GetFullPath());
+        frame->GetEditorNotebook()->LoadFiles(&rest, wxEmptyString);
+    }
     frame->UpdateTitle();
 }
 

@@ -7,6 +7,7 @@
 #include <wx/tavrin/tavrinart.h>
 #include <wx/tavrin/tavrindlgs.h>
 #include <wx/tavrin/tavrinmenum.h>
+#include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/wxext.h>
 
 #include <wx/confbase.h>
@@ -24,12 +25,16 @@ wxBEGIN_EVENT_TABLE(wxTavrinFrame, wxFrame)
     EVT_MENU(wxID_ANY, wxTavrinFrame::OnMenu)
     EVT_CLOSE(wxTavrinFrame::OnClose)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrinFrame::OnTavrinStateChanged)
+    EVT_MENU_OPEN(wxTavrinFrame::OnMenuOpen)
+    EVT_ACTIVATE(wxTavrinFrame::OnActivate)
+    EVT_TAVRINNOTEBOOK_PAGE_CHANGED(wxID_ANY, wxTavrinFrame::OnNotebookPageChanged)
 wxEND_EVENT_TABLE()
 // clang-format on
 
 void wxTavrinFrame::Init()
 {
-    m_editor = NULL;
+    m_notebook = NULL;
+    m_splitter = NULL;
 }
 
 bool wxTavrinFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -126,18 +131,50 @@ void wxTavrinFrame::CreateOptions(const wxTavrinOptions& options)
             m_options.SetNotebookPopupMenu(menuManager->CreateNotebookPopupMenu(), false);
     }
 
-    m_editor = new wxTavrin(this, wxID_ANY);
-    m_editor->CreateOptions(m_options);
-    m_editor->NewFile(m_options.GetDefaultFileName());
+    // A notebook of documents, or one splitter with one document.
+    wxWindow* main;
+    if (frameOpts & TAVRIN_FRAME_NOTEBOOK)
+    {
+        m_notebook = new wxTavrinNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxCLIP_CHILDREN, wxT("wxTavrinNotebook"));
+        m_notebook->CreateOptions(m_options);
+        m_notebook->InsertEditorSplitter(-1, wxID_ANY, m_options.GetDefaultFileName(), true);
+        m_notebook->UpdateAllItems();
+        main = m_notebook;
+    }
+    else
+    {
+        m_splitter = new wxTavrinSplitter(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
+                                          wxT("wxTavrinSplitter"));
+        m_splitter->CreateOptions(m_options);
+        if (m_splitter->GetEditor())
+            m_splitter->GetEditor()->NewFile(m_options.GetDefaultFileName());
+        main = m_splitter;
+    }
 
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_editor, 1, wxEXPAND);
+    sizer->Add(main, 1, wxEXPAND);
     SetSizer(sizer);
 
     if (config)
         LoadConfig(*config, m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_FRAME));
     UpdateTitle();
-    m_editor->UpdateAllItems();
+    if (GetEditor())
+        GetEditor()->UpdateAllItems();
+}
+
+wxTavrin* wxTavrinFrame::GetEditor() const
+{
+    if (m_notebook)
+        return m_notebook->GetEditor(-1);
+    return m_splitter ? m_splitter->GetEditor() : NULL;
+}
+
+wxTavrinSplitter* wxTavrinFrame::GetEditorSplitter() const
+{
+    if (m_notebook)
+        return m_notebook->GetEditorSplitter(-1);
+    return m_splitter;
 }
 
 void wxTavrinFrame::LoadConfig(wxConfigBase& config, const wxString& configPath)
@@ -180,8 +217,17 @@ bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
         if (config)
             SaveConfig(*config, m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_FRAME));
     }
-    if (m_editor && m_editor->HandleMenuEvent(event))
+    if (m_notebook && m_notebook->HandleMenuEvent(event))
         return true;
+    wxTavrin* editor = GetEditor();
+    if (editor)
+    {
+        wxTavrinSplitter* splitter = wxDynamicCast(editor->GetParent(), wxTavrinSplitter);
+        if (splitter && splitter->HandleMenuEvent(event))
+            return true;
+        if (editor->HandleMenuEvent(event))
+            return true;
+    }
 
     switch (event.GetId())
     {
@@ -201,15 +247,50 @@ void wxTavrinFrame::OnMenu(wxCommandEvent& event)
         event.Skip();
 }
 
+// An open menu shows the editor as it is now.
+void wxTavrinFrame::OnMenuOpen(wxMenuEvent& event)
+{
+    event.Skip();
+    wxTavrin* editor = IsBeingDeleted() ? NULL : GetEditor();
+    if (editor)
+    {
+        editor->UpdateCanDo(true);
+        editor->UpdateAllItems();
+    }
+}
+
+// Back from another program, which may have changed the clipboard: its
+// owner is asked again without waiting, and the items follow what is known.
+void wxTavrinFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    wxTavrin* editor = IsBeingDeleted() ? NULL : GetEditor();
+    if (!event.GetActive() || !editor)
+        return;
+    wxClipboardHelper::RefreshHoldsText();
+    editor->UpdateCanDo(true);
+}
+
 void wxTavrinFrame::OnClose(wxCloseEvent& event)
 {
-    if (m_editor && event.CanVeto() &&
-        m_editor->QuerySaveIfModified(true, wxYES_NO | wxCANCEL) == wxCANCEL)
+    const int style = event.CanVeto() ? wxYES_NO | wxCANCEL : wxYES_NO;
+    bool close = true;
+    if (m_notebook)
+        close = m_notebook->QueryAllSave(style);
+    else if (GetEditor())
+        close = GetEditor()->QuerySaveIfModified(true, style) != wxCANCEL;
+    if (!close && event.CanVeto())
     {
         event.Veto();
         return;
     }
     event.Skip();
+}
+
+void wxTavrinFrame::OnNotebookPageChanged(wxCommandEvent& event)
+{
+    event.Skip();
+    UpdateTitle();
 }
 
 void wxTavrinFrame::OnTavrinStateChanged(wxTavrinEvent& event)
@@ -222,10 +303,11 @@ void wxTavrinFrame::OnTavrinStateChanged(wxTavrinEvent& event)
 void wxTavrinFrame::UpdateTitle()
 {
     wxString title(m_titleBase);
-    if (m_editor)
+    wxTavrin* editor = GetEditor();
+    if (editor)
     {
-        title += wxT(" - ") + m_editor->GetFileName().GetFullName();
-        if (m_editor->IsModified())
+        title += wxT(" - ") + editor->GetFileName().GetFullName();
+        if (editor->IsModified())
             title += wxT(" *");
     }
     SetTitle(title);

@@ -56,9 +56,15 @@ void wxTavrinRefData::SetFileName(const wxFileName& fileName)
 {
     m_fileName = fileName;
     if (fileName.FileExists())
+    {
         m_modTime = fileName.GetModificationTime();
+        m_diskStamp = wxTavrinDiskStamp::Read(fileName.GetFullPath());
+    }
     else
+    {
         m_modTime = wxInvalidDateTime;
+        m_diskStamp = wxTavrinDiskStamp();
+    }
 }
 
 void wxTavrinRefData::SetLanguageId(int lang_n)
@@ -128,7 +134,7 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
 
     if (size.x > 0 && size.y > 0)
         SetInitialSize(size);
-    if (CanPaste())
+    if (wxClipboardHelper::HoldsText())
         m_state |= TAVRIN_CANPASTE;
 
     SetProperty(wxT("fold"), wxT("1"));
@@ -382,7 +388,9 @@ int wxTavrinGetCurrentState(const wxTavrin& editor)
         {TAVRIN_MODIFIED, modified},
         {TAVRIN_CANCUT, selection && editable},
         {TAVRIN_CANCOPY, selection},
-        {TAVRIN_CANPASTE, editor.CanPaste()},
+        // What the clipboard holds as last heard: asking its owner here
+        // would wait for it inside painting.
+        {TAVRIN_CANPASTE, editable && wxClipboardHelper::HoldsText()},
         {TAVRIN_CANUNDO, editor.CanUndo()},
         {TAVRIN_CANREDO, editor.CanRedo()},
         {TAVRIN_CANSAVE, modified || !editor.GetFileModificationTime().IsValid()},
@@ -806,9 +814,3 @@ void wxTavrin::OnTavrinSetFocus(wxTavrinEvent& event)
     m_activating = false;
 }
 
-void wxTavrin::OnFindDialog(wxFindDialogEvent& event)
-{
-    wxTavrinRecursionGuard guard(m_rGuard_OnFindDialog);
-    if (!guard.IsInside())
-        HandleFindDialogEvent(event);
-}

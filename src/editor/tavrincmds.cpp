@@ -5,6 +5,7 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrinexprt.h>
 #include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/wxext.h>
@@ -130,7 +131,7 @@ void wxTavrinEnableStateItems(wxMenu* menu, wxMenuBar* menuBar, wxToolBar* toolB
     // rather than the bit.
     if (bits & TAVRIN_CANPASTE)
         wxTavrinMenuManager::DoEnableItem(menu, menuBar, toolBar, ID_TAVRIN_PASTE_NEW,
-                                          wxClipboardHelper::IsTextAvailable());
+                                          wxClipboardHelper::HoldsText());
 }
 
 void wxTavrin::UpdateAllItems()
@@ -268,6 +269,9 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             return true;
         }
     }
+    // Find and replace live with the searches.
+    if (HandleFindMenuEvent(event))
+        return true;
 
     switch (id)
     {
@@ -287,6 +291,18 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             Revert();
             return true;
 
+        case ID_TAVRIN_COPY_HTML:
+        {
+            // The clipboard's HTML and plain text, with DOS line ends.
+            wxTavrinExporter exporter(this);
+            wxString html = exporter.RenderAsHTML(GetSelectionStart(), GetSelectionEnd());
+            html.Replace(wxT("\n"), wxT("\r\n"));
+            wxClipboardHelper::SetHtmlText(html);
+            return true;
+        }
+        case ID_TAVRIN_EXPORT:
+            ShowExportDialog();
+            return true;
         case ID_TAVRIN_COPY_PRIMARY:
             wxClipboardHelper::SetText(GetSelectedText(), wxClipboardHelper::Both);
             return true;
@@ -468,8 +484,6 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
     prefs.SetPrefInt(pref_n, ticked);
     return true;
 }
-
-void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& WXUNUSED(event)) {}
 
 // ----------------------------------------------------------------------------
 // Value dialogs

@@ -18,8 +18,10 @@
 #include <wx/textdlg.h>
 #include <wx/wfstream.h>
 
+#include <errno.h>
 #include <string.h>
 
+#include <string>
 #include <string_view>
 
 namespace
@@ -30,18 +32,45 @@ const wxFileOffset TAVRIN_MAX_LOAD_SIZE = 40000000;
 // The loading flag that keeps the "too large" message back.
 const int TAVRIN_LOAD_QUIET = 0x10;
 
-// A file read and decoded: either UTF-8 bytes inside the read buffer, which
-// go to the control as they are, or text decoded through wxString, with its
-// UTF-8 form for the control.
+// A file read and checked: its bytes, and how they become the control's
+// UTF-8, straight into the control without a copy of the whole text.
 struct wxTavrinDecodedFile
 {
-    wxTavrinDecodedFile() : utf8(NULL), utf8Len(0) {}
+    wxTavrinDecodedFile()
+        : text(NULL), len(0), encoding(wxTAVRIN_ENCODING_UTF8), bom(wxBOM_None), utf8Len(0)
+    {
+    }
+
+    // Hands the text as UTF-8 to the sink, in pieces.
+    bool Transcode(const wxTavrinByteSink& sink) const
+    {
+        if (encoding == wxTAVRIN_ENCODING_UTF8 && bom == wxBOM_None)
+            return len == 0 || sink(text, len); // checked already
+        return wxTranscodeToUTF8(text, len, encoding, bom, sink);
+    }
+    // Whether the bytes are text in the encoding, noting the length of their
+    // UTF-8 form; nothing is kept.
+    bool Check(const char* bytes, size_t length, int enc, int mark)
+    {
+        text = bytes;
+        len = length;
+        encoding = enc;
+        bom = mark;
+        utf8Len = 0;
+        return Transcode(
+            [this](const char*, size_t n)
+            {
+                utf8Len += n;
+                return true;
+            });
+    }
 
     wxMemoryBuffer bytes;
-    const char* utf8;
+    const char* text;
+    size_t len;
+    int encoding;
+    int bom;
     size_t utf8Len;
-    wxString text;
-    wxCharBuffer converted;
 };
 
 bool IsByteOrderMark(int bom)
@@ -183,8 +212,8 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     // UTF-8 when it is valid UTF-8 (plain ASCII keeps no name), and
     // ISO-8859-1 otherwise, which takes any bytes.
     int used = index;
-    const wxBOM bom = DetectFileBOM(buf, len);
-    const size_t markLen = GetBOMLength(bom);
+    wxBOM bom = DetectFileBOM(buf, len);
+    size_t markLen = GetBOMLength(bom);
     bool ok;
     if (index == wxTAVRIN_ENCODING_UTF8 ||
         (index == wxTAVRIN_ENCODING_LOCALE && (bom == wxBOM_UTF8 || bom == wxBOM_None)))
@@ -193,15 +222,15 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
         ok = wxIsValidUTF8(buf + markLen, len - markLen, &ascii);
         if (ok)
         {
-            out.utf8 = buf + markLen;
-            out.utf8Len = len - markLen;
+            out.text = buf + markLen;
+            out.len = out.utf8Len = len - markLen;
             if (index == wxTAVRIN_ENCODING_LOCALE && (bom == wxBOM_UTF8 || !ascii))
                 used = wxTAVRIN_ENCODING_UTF8;
         }
         else if (index == wxTAVRIN_ENCODING_LOCALE && bom == wxBOM_None)
         {
             used = wxTAVRIN_ENCODING_ISO8859_1;
-            ok = wxDecodeBuffer(&out.text, buf, len, used, bom);
+            ok = out.Check(buf, len, used, bom);
         }
     }
     else if (index == wxTAVRIN_ENCODING_LOCALE)
@@ -210,27 +239,31 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
         // no encoding name.
         if (bom == wxBOM_UTF16LE)
             used = wxTAVRIN_ENCODING_UNICODE;
-        ok = wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
+        ok = out.Check(buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
     }
     else
-        ok = wxDecodeBuffer(&out.text, buf, len, index, bom);
+        ok = out.Check(buf, len, index, bom);
 
-    // Text decoded through wxString reaches the control as UTF-8; converting
-    // it also proves that it holds nothing but characters.
-    const auto toUTF8 = [&out]()
+    // UTF-16 little-endian text that begins with U+0000 begins like the
+    // UTF-32 mark: when the bytes are no UTF-32 (or nothing but the mark,
+    // which no UTF-32 file is), they are read as UTF-16.
+    if (bom == wxBOM_UTF32LE && (!ok || len == markLen) &&
+        (index == wxTAVRIN_ENCODING_LOCALE || index == wxTAVRIN_ENCODING_UNICODE))
     {
-        out.converted = wxEncodeText(out.text, wxTAVRIN_ENCODING_UTF8);
-        return out.converted.data() != NULL;
-    };
-    if (ok && !out.utf8)
-        ok = (!out.text.empty() || len == markLen) && toUTF8();
+        bom = wxBOM_UTF16LE;
+        markLen = GetBOMLength(bom);
+        used = wxTAVRIN_ENCODING_UNICODE;
+        ok = out.Check(buf, len, wxTAVRIN_ENCODING_UNICODE, bom);
+    }
+    // Bytes past the mark that decode to nothing are no text either.
+    ok = ok && (out.utf8Len > 0 || len == markLen);
 
     bool hasMark = IsByteOrderMark(bom);
     if (!ok)
     {
         ShowLoadError(_("Bad encoding."), wxICON_ERROR, parent);
         if (index == wxTAVRIN_ENCODING_LOCALE ||
-            !wxDecodeBuffer(&out.text, buf, len, wxTAVRIN_ENCODING_LOCALE, wxBOM_None) || !toUTF8())
+            !out.Check(buf, len, wxTAVRIN_ENCODING_LOCALE, wxBOM_None))
             return false;
         // Read by the locale, the file is also written back that way.
         used = wxTAVRIN_ENCODING_LOCALE;
@@ -247,29 +280,34 @@ bool DecodeFile(wxTavrinRefData& data, wxTavrinDecodedFile& out, wxInputStream& 
     return true;
 }
 
-// Replaces the whole text by UTF-8 bytes, NULs included, without change
+// Replaces the whole text by the file's text, NULs included, without change
 // notifications or undo records (a large file would otherwise be copied into
 // every change event and into the undo buffer). The document is left
 // modified and undoable, as after any replacement of its text, so the state
 // bits announce what they would for an ordinary edit.
-void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const char* text, size_t len)
+void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const wxTavrinDecodedFile& file)
 {
     const int mask = ctrl.GetModEventMask();
     const bool undo = ctrl.GetUndoCollection();
     const bool readOnly = ctrl.GetReadOnly();
-    const bool replaced = len > 0 || ctrl.GetLength() > 0;
+    const bool replaced = file.utf8Len > 0 || ctrl.GetLength() > 0;
 
     ctrl.SetModEventMask(0);
     ctrl.SetReadOnly(false);
     ctrl.SetUndoCollection(false);
     ctrl.ClearAll();
     ctrl.EmptyUndoBuffer();
-    if (len > 0)
+    if (file.utf8Len > 0)
     {
         // Room for the text and the one character below, so that the
         // buffer is never grown by copying.
-        ctrl.Allocate((int)len + 16);
-        ctrl.AddTextRaw(text, (int)len);
+        ctrl.Allocate((int)file.utf8Len + 16);
+        file.Transcode(
+            [&ctrl](const char* text, size_t len)
+            {
+                ctrl.AddTextRaw(text, (int)len);
+                return true;
+            });
     }
     if (undo && replaced)
     {
@@ -297,45 +335,6 @@ wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& f
     return dialog.GetPath();
 }
 
-// A file written beside the file it replaces and moved over it only when
-// every byte is written and flushed: a failed save leaves the old file as it
-// was and no trace of the new one. Saving through a symbolic link replaces
-// the link's target, and the link stays.
-class wxTavrinReplacementFile
-{
-public:
-    ~wxTavrinReplacementFile() { Discard(); }
-
-    // Creates the new file; false when the target cannot be written.
-    bool Open(const wxString& path)
-    {
-        const wxString target = wxTavrinResolveLinks(path);
-        const wxTavrinFileFacts facts = wxTavrinReadFileFacts(target);
-        if (facts.exists && (facts.directory || !facts.writable))
-            return false;
-        if (!wxTavrinCreateReplacement(target, m_replacement))
-            return false;
-        // The old file's permissions and owner; a new file gets the usual
-        // permissions.
-        return facts.exists ? wxTavrinCopyModeAndOwner(m_replacement, facts)
-                            : wxTavrinSetNewFileMode(m_replacement);
-    }
-
-    wxFile& GetFile() { return m_replacement.file; }
-    bool Commit() { return wxTavrinCommitReplacement(m_replacement); }
-    void Discard() { wxTavrinDiscardReplacement(m_replacement); }
-
-private:
-    wxTavrinReplacement m_replacement;
-};
-
-// Text from bytes known to be UTF-8. The toolkit's own check would look at a
-// byte past an empty range.
-wxString FromValidUTF8(const char* bytes, size_t len)
-{
-    return len ? wxString::FromUTF8Unchecked(bytes, len) : wxString();
-}
-
 bool WriteAll(wxOutputStream& stream, const char* buf, size_t len)
 {
     while (len > 0)
@@ -349,36 +348,59 @@ bool WriteAll(wxOutputStream& stream, const char* buf, size_t len)
     return stream.IsOk();
 }
 
-// Writes the document in its encoding. UTF-8 and ASCII go out as the
-// control's own bytes. A document without an encoding name whose text the
-// locale cannot represent is written as UTF-8 without a mark, and the
-// encoding and mark flag are updated to say so.
+// Writes the document in its encoding, straight from the control's bytes.
+// UTF-8 and ASCII go out as they are. A document without an encoding name
+// whose text the locale cannot represent is written as UTF-8 without a mark,
+// and the encoding and mark flag are updated to say so.
 bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, bool* bom)
 {
     const char* bytes = ctrl.GetCharacterPointer();
     const size_t len = ctrl.GetLength();
     bool ascii = false;
     const bool utf8 = wxIsValidUTF8(bytes, len, &ascii);
+    const wxTavrinByteSink write = [&stream](const char* buf, size_t n)
+    { return WriteAll(stream, buf, n); };
 
     if (*index == wxTAVRIN_ENCODING_LOCALE && !ascii)
     {
         if (!utf8)
             return false;
-        const wxCharBuffer buf = wxEncodeText(FromValidUTF8(bytes, len), *index);
-        if (buf.data())
-            return WriteAll(stream, buf.data(), buf.length());
+        // Tried first, so that nothing is written when the locale fails.
+        if (wxTranscodeFromUTF8(bytes, len, *index, [](const char*, size_t) { return true; }))
+            return wxTranscodeFromUTF8(bytes, len, *index, write);
         *index = wxTAVRIN_ENCODING_UTF8;
         *bom = false;
     }
     else if (*index != wxTAVRIN_ENCODING_LOCALE && *index != wxTAVRIN_ENCODING_UTF8)
     {
-        return utf8 && wxWriteEncodedText(FromValidUTF8(bytes, len), stream, *index, *bom);
+        return utf8 && wxWriteEncodedText(wxEmptyString, stream, *index, *bom) &&
+               wxTranscodeFromUTF8(bytes, len, *index, write);
     }
 
     if (*index == wxTAVRIN_ENCODING_UTF8 &&
         !wxWriteEncodedText(wxEmptyString, stream, *index, *bom))
         return false;
     return WriteAll(stream, bytes, len);
+}
+
+// Whether the file on disk is another version than the one the document was
+// read from or last written to: its time, or when known its identity, size
+// or time to the nanosecond, differ. False when the file is gone.
+bool IsOtherVersionOnDisk(wxTavrin& editor, const wxFileName& fn)
+{
+    const wxTavrinDiskStamp disk = wxTavrinDiskStamp::Read(fn.GetFullPath());
+    if (!disk.valid)
+        return false;
+    const wxTavrinDiskStamp& known = editor.GetTavrinRefData()->m_diskStamp;
+    return editor.GetFileModificationTime() != fn.GetModificationTime() ||
+           (known.valid && !known.IsSameVersion(disk));
+}
+
+// The document has just been read from or written to a file of this stamp.
+void SetDiskVersion(wxTavrin& editor, const wxFileName& fn, const wxTavrinDiskStamp& stamp)
+{
+    editor.SetFileModificationTime(fn.GetModificationTime());
+    editor.GetTavrinRefData()->m_diskStamp = stamp;
 }
 
 // Whether the user, asked about unsaved changes before the document is
@@ -399,10 +421,15 @@ bool wxTavrinRefData::LoadFileToString(wxString* str, wxInputStream& stream,
     wxTavrinDecodedFile file;
     if (!DecodeFile(*this, file, stream, fileName, load_flags, parent, encoding))
         return false;
-    if (file.utf8)
-        *str = FromValidUTF8(file.utf8, file.utf8Len);
-    else
-        str->swap(file.text);
+    std::string utf8;
+    utf8.reserve(file.utf8Len);
+    file.Transcode(
+        [&utf8](const char* text, size_t len)
+        {
+            utf8.append(text, len);
+            return true;
+        });
+    *str = utf8.empty() ? wxString() : wxString::FromUTF8Unchecked(utf8.data(), utf8.size());
     return true;
 }
 
@@ -431,17 +458,31 @@ bool wxTavrin::LoadFile(const wxString& fileName, const wxString& extensions, bo
     }
 
     wxFileName fn(path);
-    if (!fn.FileExists())
+    if (!wxTavrinReadFileFacts(path).exists)
         return false;
     fn.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
     GetOptions().SetDefaultFilePath(fn.GetPath());
 
-    wxFileInputStream stream(fn.GetFullPath());
-    if (!stream.IsOk())
+    // A folder, a pipe, a device or a file that may not be read is named in
+    // a message of its own, without the toolkit's log.
+    wxLogNull noLog;
+    wxFile file;
+    wxTavrinDiskStamp stamp;
+    wxString reason;
+    if (!wxTavrinOpenForReading(fn.GetFullPath(), file, stamp, reason))
+    {
+        ShowLoadError(wxString::Format(_("Cannot open '%s':\n%s"),
+                                       fn.GetFullPath(GetOptions().GetDisplayPathFormat()), reason),
+                      wxICON_ERROR, this);
         return false;
+    }
+    wxFileInputStream stream(file);
     const int flags =
         GetEditorPrefs().IsOk() ? GetEditorPrefs().GetPrefInt(TAVRIN_PREF_LOAD_UNICODE) : 0;
-    return LoadInputStream(stream, fn, flags, NULL, readAs);
+    if (!LoadInputStream(stream, fn, flags, NULL, readAs))
+        return false;
+    SetDiskVersion(*this, fn, stamp);
+    return true;
 }
 
 bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName, int flags,
@@ -451,18 +492,8 @@ bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName
     if (!DecodeFile(*GetTavrinRefData(), file, stream, fileName, flags, parent, encoding))
         return false;
 
-    // UTF-8 and ASCII go to the control as read, anything else as decoded.
-    const char* text = file.utf8;
-    size_t len = file.utf8Len;
-    if (!text)
-    {
-        file.text.clear();
-        text = file.converted.data();
-        len = file.converted.length();
-    }
-    ReplaceTextRaw(*this, text, len);
+    ReplaceTextRaw(*this, file);
     file.bytes.Clear();
-    file.converted.reset();
 
     SetLanguage(GetLanguageId());
     UpdateCanDo(true);
@@ -502,11 +533,26 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
     }
     const wxString shownPath = fn.GetFullPath(GetOptions().GetDisplayPathFormat());
 
+    // Another program may have written the file since it was read; a save
+    // through the dialog has asked already.
+    if (!dialog && IsOtherVersionOnDisk(*this, fn) &&
+        wxMessageBox(wxString::Format(_("The file '%s' has been changed on disk since it was "
+                                        "loaded or saved.\nOverwrite it with this document?"),
+                                      shownPath),
+                     _("File changed on disk"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                     this) != wxYES)
+        return false;
+
+    // A file deleted since it was read comes back with the permissions it had.
+    const unsigned keepMode =
+        fn.GetFullPath() == GetFileName().GetFullPath() ? GetTavrinRefData()->m_diskStamp.mode : 0;
+
     wxLogNull noLog; // the messages below say what went wrong
-    wxTavrinReplacementFile file;
-    if (!file.Open(fn.GetFullPath()))
+    wxTavrinSafeSave file;
+    if (!file.Open(fn.GetFullPath(), keepMode))
     {
-        wxMessageBox(wxString::Format(_("Error opening file :'%s'"), shownPath),
+        wxMessageBox(wxString::Format(_("Error opening file :'%s'"), shownPath) + wxT("\n") +
+                         file.GetError(),
                      _("Save file error"), wxOK | wxICON_ERROR, this);
         return false;
     }
@@ -520,23 +566,50 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
             ConvertEOLs(prefs.GetPrefInt(TAVRIN_PREF_EOL_MODE));
     }
 
-    wxFileOutputStream stream(file.GetFile());
-    if (!WriteDocument(*this, stream, &index, &bom) || !file.Commit())
+    wxString cause;
+    {
+        wxFileOutputStream stream(file.GetFile());
+        errno = 0;
+        if (!WriteDocument(*this, stream, &index, &bom))
+            cause = errno ? wxSysErrorMsgStr(errno)
+                          : wxString::Format(_("The text cannot be written in the encoding %s."),
+                                             index == wxTAVRIN_ENCODING_LOCALE
+                                                 ? wxString(_("of the system"))
+                                                 : wxGetEncodingName(index));
+    }
+    if (cause.empty() && !file.Commit())
+    {
+        cause = file.GetError();
+        if (!file.GetCopyPath().empty())
+            cause +=
+                wxT("\n") + wxString::Format(_("A complete copy of the new version is in '%s'."),
+                                             file.GetCopyPath());
+    }
+    if (!cause.empty())
     {
         file.Discard();
-        wxMessageBox(wxString::Format(_("Error saving file :'%s'"), shownPath),
+        wxMessageBox(wxString::Format(_("Error saving file :'%s'"), shownPath) + wxT("\n") + cause,
                      _("Save file error"), wxOK | wxICON_ERROR, this);
         return false;
     }
 
     SetFileEncoding(wxGetEncodingName(index));
     SetFileBOM(bom);
-    SetFileModificationTime(fn.GetModificationTime());
     if (dialog)
         GetOptions().SetDefaultFilePath(fn.GetPath());
     DiscardEdits();
     SetFileName(fn, true);
+    SetDiskVersion(*this, fn, file.GetStamp());
     UpdateCanDo(true);
+    if (file.GetNotKept())
+        wxMessageBox(
+            wxString::Format(file.GetNotKept() & TAVRIN_SAVE_GROUP_LOST
+                                 ? _("'%s' was saved, but its owner and group could not be kept: "
+                                     "it now belongs to you and your group.")
+                                 : _("'%s' was saved, but its owner could not be kept: it now "
+                                     "belongs to you."),
+                             shownPath),
+            _("Save file"), wxOK | wxICON_WARNING, this);
     return true;
 }
 
@@ -606,8 +679,7 @@ bool wxTavrin::IsAlteredOnDisk(bool showDialog)
         return false;
 
     const wxFileName fn = GetFileName();
-    const wxDateTime diskTime = fn.FileExists() ? fn.GetModificationTime() : wxDateTime();
-    if (!diskTime.IsValid())
+    if (!wxTavrinDiskStamp::Read(fn.GetFullPath()).valid)
     {
         if (showDialog)
             wxMessageBox(wxString::Format(_("%s\nDoesn't exist on disk anymore."), GetFilePath()),
@@ -615,7 +687,7 @@ bool wxTavrin::IsAlteredOnDisk(bool showDialog)
         SetFileModificationTime(wxInvalidDateTime);
         return true;
     }
-    if (GetFileModificationTime() == diskTime)
+    if (!IsOtherVersionOnDisk(*this, fn))
         return false;
     if (!showDialog)
         return true;

@@ -12,9 +12,9 @@ wxBEGIN_EVENT_TABLE(wxTavrinShell, wxTavrin)
     EVT_KEY_DOWN(wxTavrinShell::OnKeyDown)
     EVT_STC_UPDATEUI(wxID_ANY, wxTavrinShell::OnSTCUpdateUI)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    void wxTavrinShell::Init()
+void wxTavrinShell::Init()
 {
     m_line_history_index = 0;
     m_max_history_lines = 100;

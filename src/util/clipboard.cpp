@@ -10,6 +10,10 @@
 #include <memory>
 #include <string.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #if defined(__WXGTK__) || defined(__WXX11__) || defined(__WXMOTIF__)
 #define wxTAVRIN_HAS_PRIMARY_SELECTION 1
 #else
@@ -106,7 +110,112 @@ private:
 typedef wxHTMLDataObject HtmlDataObject;
 #endif
 
+// What the clipboard holds, as last heard, for callers that must not wait:
+// asking the owner of the clipboard waits for its answer inside a nested
+// event loop, and an owner that answers slowly or never would freeze a paint
+// or an update event. On GTK the toolkit tells when the clipboard changes
+// hands, and the targets of the new owner are asked for without waiting; on
+// the other platforms asking does not wait.
+class ClipboardWatch
+{
+public:
+    static ClipboardWatch& Get()
+    {
+        static ClipboardWatch s_watch;
+        return s_watch;
+    }
+
+    bool HoldsText()
+    {
+#ifdef __WXGTK__
+        if (!m_watching)
+            Watch();
+        return m_holdsText;
+#else
+        return wxClipboardHelper::IsTextAvailable();
+#endif
+    }
+
+    // This program has just put text on the clipboard.
+    void TextSet()
+    {
+#ifdef __WXGTK__
+        m_request++; // an answer still on its way is older than this
+        m_holdsText = true;
+#endif
+    }
+
+    // Ask again, for when a change may have gone unannounced.
+    void Refresh()
+    {
+#ifdef __WXGTK__
+        if (m_watching)
+            Request(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+        else
+            Watch();
+#endif
+    }
+
+private:
+#ifdef __WXGTK__
+    ClipboardWatch() : m_watching(false), m_holdsText(false), m_request(0) {}
+
+    void Watch()
+    {
+        if (!gdk_display_get_default())
+            return; // no display yet
+        GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+        g_signal_connect(clipboard, "owner-change", G_CALLBACK(OnOwnerChange), this);
+        m_watching = true;
+        Request(clipboard);
+    }
+
+    void Request(GtkClipboard* clipboard)
+    {
+        // The request's number travels with it, so only the latest answer
+        // counts.
+        gtk_clipboard_request_targets(clipboard, OnTargets, GUINT_TO_POINTER(++m_request));
+    }
+
+    static void OnOwnerChange(GtkClipboard* clipboard, GdkEvent*, gpointer data)
+    {
+        static_cast<ClipboardWatch*>(data)->Request(clipboard);
+    }
+
+    static void OnTargets(GtkClipboard*, GdkAtom* atoms, gint count, gpointer data)
+    {
+        ClipboardWatch& watch = Get();
+        if (GPOINTER_TO_UINT(data) != watch.m_request)
+            return;
+        // No answer (an owner that gave up or timed out) counts as no text.
+        bool text = atoms && gtk_targets_include_text(atoms, count);
+        const GdkAtom html = gdk_atom_intern_static_string("text/html");
+        for (gint n = 0; atoms && !text && n < count; n++)
+            text = atoms[n] == html;
+        watch.m_holdsText = text;
+    }
+
+    bool m_watching;
+    bool m_holdsText;
+    unsigned m_request;
+#else
+    ClipboardWatch() {}
+#endif
+
+    wxDECLARE_NO_COPY_CLASS(ClipboardWatch);
+};
+
 } // namespace
+
+bool wxClipboardHelper::HoldsText()
+{
+    return ClipboardWatch::Get().HoldsText();
+}
+
+void wxClipboardHelper::RefreshHoldsText()
+{
+    ClipboardWatch::Get().Refresh();
+}
 
 bool wxClipboardHelper::IsFormatAvailable(const enum wxDataFormatId* formats, size_t formats_count,
                                           Clipboard_Type clip_type)
@@ -165,6 +274,8 @@ bool wxClipboardHelper::SetText(const wxString& str, Clipboard_Type clip_type)
     {
         locker.UsePrimary(false);
         ok = wxTheClipboard->SetData(new wxTextDataObject(str));
+        if (ok)
+            ClipboardWatch::Get().TextSet();
     }
 #if wxTAVRIN_HAS_PRIMARY_SELECTION
     if (clip_type & Primary)
@@ -190,5 +301,8 @@ bool wxClipboardHelper::SetHtmlText(const wxString& htmldata)
     data->Add(new HtmlDataObject(htmldata), true);
     data->Add(new wxTextDataObject(htmldata));
     // The clipboard takes the data over.
-    return wxTheClipboard->SetData(data.release());
+    if (!wxTheClipboard->SetData(data.release()))
+        return false;
+    ClipboardWatch::Get().TextSet();
+    return true;
 }

@@ -8,6 +8,7 @@
 #define _WX_TAVRIN_TAVRIN_H_
 
 #include <wx/tavrin/tavrindefs.h>
+#include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinopts.h>
 #include <wx/datetime.h>
 #include <wx/filename.h>
@@ -22,6 +23,29 @@ class WXDLLIMPEXP_TAVRIN wxTavrinPrintOptionsDialog;
 #define TAVRIN_DUMMY_FILENAME wxT("*~DuMmY_No-NaMe~*")
 
 // ----------------------------------------------------------------------------
+// wxTavrinDiskStamp: which version of a file a document was read from or
+// written to: the file's identity, size and modification time to the
+// nanosecond, and its permission bits, which are kept when the file is later
+// deleted.
+// ----------------------------------------------------------------------------
+
+struct WXDLLIMPEXP_TAVRIN wxTavrinDiskStamp
+{
+    bool valid = false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    unsigned long long size = 0;
+    long long mtimeSec = 0;
+    long mtimeNsec = 0;
+    unsigned mode = 0;
+
+    // The stamp of the file a path names; not valid when there is none.
+    static wxTavrinDiskStamp Read(const wxString& path);
+    // Whether both name the same file with the same content version.
+    bool IsSameVersion(const wxTavrinDiskStamp& other) const;
+};
+
+// ----------------------------------------------------------------------------
 // wxTavrinRefData: one document, shared by every view that shows it.
 // ----------------------------------------------------------------------------
 
@@ -34,7 +58,8 @@ public:
     // Told whenever the modified state of the document changes.
     virtual void SetModified(bool WXUNUSED(modified)) {}
 
-    // Stores the name and, when the file exists, its modification time.
+    // Stores the name and, when the file exists, its modification time and
+    // stamp.
     virtual void SetFileName(const wxFileName& fileName);
     const wxFileName& GetFileName() const { return m_fileName; }
 
@@ -51,6 +76,7 @@ public:
     wxString m_fileEncoding;
     bool m_fileBOM;
     wxDateTime m_modTime;
+    wxTavrinDiskStamp m_diskStamp;
     wxTreeItemId m_treeItemId;
     wxTavrinOptions m_options;
     wxTavrinPrefs m_prefs;
@@ -125,6 +151,7 @@ public:
     virtual void UpdateItems(wxMenu* menu = NULL, wxMenuBar* menuBar = NULL,
                              wxToolBar* toolBar = NULL);
     virtual bool HandleMenuEvent(wxCommandEvent& event);
+    // Carry out a find, find next, replace or replace all event.
     virtual void HandleFindDialogEvent(wxFindDialogEvent& event);
     // Keywords of the document's language that begin with root, sorted and
     // joined by blanks.
@@ -192,6 +219,47 @@ public:
     bool ShowBookmarkDialog();
     // The document properties, where the encoding of the next save is chosen.
     void ShowPropertiesDialog();
+    // Asks for a format and a file and exports to it; whether it was written.
+    bool ShowExportDialog();
+
+    // ------------------------------------------------------------------
+    // Find and replace. Positions and lengths are the control's byte
+    // positions; a flags argument of -1 stands for GetFindFlags().
+    wxTavrinFindReplaceData* GetFindReplaceData() const;
+    wxString GetFindString() const;
+    int GetFindFlags() const;
+    // Store the find string (and add it to the history) or the flags; with
+    // send_event, announce a change to TAVRIN_CANFIND listeners.
+    void SetFindString(const wxString& str, bool send_event = false);
+    void SetFindFlags(int flags, bool send_event = false);
+
+    // Search once from start_pos towards end_pos (-1: the caret and the end
+    // of the search direction) and act on the match (TAVRIN_FINDSTRING_...).
+    // Returns the match start or -1; the match range goes to found_start and
+    // found_end.
+    int FindString(const wxString& str, int start_pos = -1, int end_pos = -1, int flags = -1,
+                   int action = TAVRIN_FINDSTRING_SELECT | TAVRIN_FINDSTRING_GOTO,
+                   int* found_start = NULL, int* found_end = NULL);
+    // Whether the selection is exactly one match.
+    bool SelectionIsFindString(const wxString& str, int flags = -1);
+    // Every match of the document; returns their number.
+    int FindAllStrings(const wxString& str, int flags = -1, wxArrayInt* startPositions = NULL,
+                       wxArrayInt* endPositions = NULL);
+    // Replace every match as one undo action; returns their number.
+    int ReplaceAllStrings(const wxString& findStr, const wxString& replaceStr, int flags = -1);
+    // Mark every match (str empty: the find string) with the indicators of
+    // indic (TAVRIN_INDIC0_MASK ...); true when there was a match.
+    bool IndicateAllStrings(const wxString& str = wxEmptyString, int flags = -1,
+                            int indic = TAVRIN_INDIC0_MASK);
+    void SetIndicator(int pos, int len, int indic);
+    // Clear the indicators of indic at a position; true when one was set.
+    bool ClearIndicator(int pos, int indic);
+    void ClearAllIndicators(int indic);
+
+    // Open the modeless find (true) or replace (false) dialog.
+    void ShowFindReplaceDialog(bool find);
+    // The open find/replace dialog, or NULL.
+    wxTavrinFindReplaceDialog* GetFindReplaceDialog() const;
 
     // Printing; each returns false on a printer error or when cancelled
     // (a cancelled print itself is no error and returns true).
@@ -206,6 +274,11 @@ public:
 
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);
+
+    // The outside scroll bars shown in place of the control's own (set with
+    // SetVScrollBar and SetHScrollBar); NULL while it uses its own.
+    wxScrollBar* GetVScrollBar() const { return m_vScrollBar; }
+    wxScrollBar* GetHScrollBar() const { return m_hScrollBar; }
 
     // ------------------------------------------------------------------
     // Document data
@@ -282,6 +355,11 @@ protected:
     void OnTavrinStateChanged(wxTavrinEvent& event);
     void OnTavrinSetFocus(wxTavrinEvent& event);
     void OnFindDialog(wxFindDialogEvent& event);
+
+    // The find commands of the menus; false for other ids.
+    bool HandleFindMenuEvent(wxCommandEvent& event);
+    // Set or clear TAVRIN_CANFIND, announcing a change.
+    void SetCanFind(bool can_find, bool send_event = true);
 
     void DoBraceHighlight();
     void UpdateHorizontalScrollWidth(int orientation, int position, int thumbSize);

@@ -12,7 +12,9 @@
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
 
+class WXDLLIMPEXP_FWD_CORE wxListBox;
 class WXDLLIMPEXP_FWD_CORE wxUpdateUIEvent;
+class WXDLLIMPEXP_TAVRIN wxTavrinNotebook;
 
 // ===========================================================================
 // Document dialogs: the standard button row, the document properties, the
@@ -82,6 +84,40 @@ protected:
 
 private:
     wxDECLARE_ABSTRACT_CLASS(wxTavrinPropertiesDialog);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinWindowsDialog: the pages of a notebook, to activate, save or close
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinWindowsDialog : public wxDialog
+{
+public:
+    // Makes the dialog on the notebook (not owned) and shows it modally
+    // before returning.
+    wxTavrinWindowsDialog(wxTavrinNotebook* notebook,
+                          const wxString& title = wxGetTranslation(wxT("Windows")),
+                          long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+
+    // One entry per page: "%3d : " and the document's full path, or the
+    // page's text for a page without an editor.
+    void UpdateListBox();
+    // The three action buttons are enabled while an entry is selected.
+    void UpdateButtons();
+
+    wxTavrinNotebook* GetNotebook() const { return m_notebook; }
+    wxListBox* GetListBox() const { return m_listBox; }
+
+protected:
+    void OnListBox(wxCommandEvent& event);
+    void OnButton(wxCommandEvent& event);
+
+    wxTavrinNotebook* m_notebook;
+    wxListBox* m_listBox;
+
+private:
+    wxDECLARE_ABSTRACT_CLASS(wxTavrinWindowsDialog);
     wxDECLARE_EVENT_TABLE();
 };
 

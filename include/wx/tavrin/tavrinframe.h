@@ -10,6 +10,8 @@
 #include <wx/frame.h>
 
 class WXDLLIMPEXP_FWD_BASE wxConfigBase;
+class WXDLLIMPEXP_TAVRIN wxTavrinNotebook;
+class WXDLLIMPEXP_TAVRIN wxTavrinSplitter;
 
 class WXDLLIMPEXP_TAVRIN wxTavrinFrame : public wxFrame
 {
@@ -32,11 +34,16 @@ public:
     virtual void CreateOptions(const wxTavrinOptions& options);
     wxTavrinOptions& GetOptions() { return m_options; }
 
-    // The editor that has (or last had) the focus.
-    wxTavrin* GetEditor() const { return m_editor; }
-    bool HasNotebook() const { return false; }
+    // The editor that has (or last had) the focus: of the notebook's
+    // selected page, or of the single splitter.
+    wxTavrin* GetEditor() const;
+    wxTavrinNotebook* GetEditorNotebook() const { return m_notebook; }
+    // The splitter of the current editor.
+    wxTavrinSplitter* GetEditorSplitter() const;
+    bool HasNotebook() const { return m_notebook != NULL; }
 
-    // Offer a command to the editor, then handle the frame's own.
+    // Offer a command to the notebook, the current editor's splitter and the
+    // editor, then handle the frame's own.
     virtual bool HandleMenuEvent(wxCommandEvent& event);
 
     // The frame's own settings: its size and place.
@@ -50,9 +57,13 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnNotebookPageChanged(wxCommandEvent& event);
 
     wxTavrinOptions m_options;
-    wxTavrin* m_editor;
+    wxTavrinNotebook* m_notebook;
+    wxTavrinSplitter* m_splitter;
     wxString m_titleBase;
 
 private:

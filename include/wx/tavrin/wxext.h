@@ -17,6 +17,8 @@
 #include <wx/prntbase.h>
 #include <wx/stockitem.h>
 
+#include <functional>
+
 class WXDLLIMPEXP_FWD_BASE wxOutputStream;
 class WXDLLIMPEXP_FWD_CORE wxFrame;
 class WXDLLIMPEXP_FWD_CORE wxMenu;
@@ -44,7 +46,15 @@ public:
 
     static bool IsFormatAvailable(const enum wxDataFormatId* formats, size_t formats_count,
                                   Clipboard_Type clip_type = Clipboard);
+    // IsFormatAvailable and IsTextAvailable ask the clipboard's owner and
+    // wait for its answer: for when a paste is chosen.
     static bool IsTextAvailable(Clipboard_Type clip_type = Clipboard);
+    // Whether the clipboard holds text, as last heard when it changed hands:
+    // never waits, so painting and enabling Paste use it.
+    static bool HoldsText();
+    // Asks the clipboard again without waiting; HoldsText follows once the
+    // owner answers.
+    static void RefreshHoldsText();
     static bool GetText(wxString* str, Clipboard_Type clip_type = Clipboard);
     static bool SetText(const wxString& str, Clipboard_Type clip_type = Clipboard);
     static bool SetHtmlText(const wxString& htmldata);
@@ -159,6 +169,22 @@ WXDLLIMPEXP_TAVRIN int wxGetEncodingBOM(int index);
 // Whether the bytes are well-formed UTF-8; is_ascii tells whether all of them
 // are below 0x80.
 WXDLLIMPEXP_TAVRIN bool wxIsValidUTF8(const char* buf, size_t buf_len, bool* is_ascii = NULL);
+
+// Direct transcoding between the bytes of an encoding and UTF-8, the text of
+// the control, handed piece by piece to a sink, with no copy of the whole
+// text in wide characters. The sink returns false to stop, which fails the
+// call; what it was given before stays given.
+typedef std::function<bool(const char* bytes, size_t len)> wxTavrinByteSink;
+// Bytes in an encoding to UTF-8, skipping the mark bom (a wxBOM value) when
+// the bytes begin with it; "Unicode" without a mark takes its byte order from
+// a mark at the start. False when the bytes are no text in the encoding.
+WXDLLIMPEXP_TAVRIN bool wxTranscodeToUTF8(const char* buf, size_t buf_len, int encoding, int bom,
+                                          const wxTavrinByteSink& sink);
+// UTF-8 to an encoding ("Unicode" is UTF-16 little-endian), without a mark.
+// False when the bytes are not UTF-8 or hold a character the encoding cannot
+// represent.
+WXDLLIMPEXP_TAVRIN bool wxTranscodeFromUTF8(const char* utf8, size_t len, int encoding,
+                                            const wxTavrinByteSink& sink);
 // bom is a wxBOM value (wxBOM_Unknown, wxBOM_None, wxBOM_UTF8, ...).
 WXDLLIMPEXP_TAVRIN bool wxDecodeBuffer(wxString* str, const char* buf, size_t buf_len, int encoding,
                                        int bom);

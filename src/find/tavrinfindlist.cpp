@@ -1,0 +1,182 @@
+/////////////////////////////////////////////////////////////////////////////
+// Name:        src/find/tavrinfindlist.cpp
+// Purpose:     The find-all result list of wxTavrinFindReplacePanel: a
+//              read-only editor with one line per match, from which a double
+//              click or a margin click goes to the match
+/////////////////////////////////////////////////////////////////////////////
+
+#include <wx/tavrin/tavrin.h>
+#include <wx/tavrin/tavrinfindr.h>
+#include <wx/tavrin/tavrinlangs.h>
+#include <wx/tavrin/tavrinstyls.h>
+
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The control styles of the file names and of the line numbers.
+const int RESULT_STYLE_FILENAME = 3;
+const int RESULT_STYLE_LINENUMBER = 4;
+
+// Where the parts of one result line lie, in bytes from the line start.
+struct ResultLine
+{
+    size_t start;
+    size_t nameLength;
+    size_t numberStart;
+    size_t numberLength;
+};
+
+// The line number of a result shows as "(" spaces and digits ")"; the file
+// name before it may hold parentheses of its own.
+size_t FindLineNumber(const std::string& text, size_t from, size_t end, size_t* length)
+{
+    for (size_t open = text.find('(', from); open != std::string::npos && open < end;
+         open = text.find('(', open + 1))
+    {
+        size_t close = open + 1;
+        while (close < end && (text[close] == ' ' || (text[close] >= '0' && text[close] <= '9')))
+            close++;
+        if (close < end && text[close] == ')' && close > open + 1)
+        {
+            *length = close + 1 - open;
+            return open;
+        }
+    }
+    return std::string::npos;
+}
+} // namespace
+
+void wxTavrinFindReplacePanel::CreateResultEditor()
+{
+    m_resultEditor = new wxTavrin;
+    m_resultEditor->Hide();
+    m_resultEditor->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxT("wxTavrin"));
+    m_resultEditor->SetMinSize(wxSize(-1, 150));
+    m_resultEditor->RegisterStyles(wxTavrinStyles::GetGlobalEditorStyles());
+    m_resultEditor->RegisterLangs(wxTavrinLangs::GetGlobalEditorLangs());
+
+    m_resultEditor->SetMarginType(0, wxSTC_MARGIN_NUMBER);
+    m_resultEditor->SetMarginWidth(0,
+                                   m_resultEditor->TextWidth(wxSTC_STYLE_LINENUMBER, wxT("_9999")));
+    m_resultEditor->SetMarginType(1, wxSTC_MARGIN_SYMBOL);
+    m_resultEditor->SetMarginWidth(1, 16);
+    m_resultEditor->SetMarginWidth(2, 0);
+    m_resultEditor->SetMarginSensitive(0, true);
+    m_resultEditor->SetMarginSensitive(1, true);
+    m_resultEditor->SetReadOnly(true);
+}
+
+void wxTavrinFindReplacePanel::ShowResultEditor(bool show)
+{
+    wxSizer* sizer = GetSizer();
+    InvalidateBestSize();
+    SetMinSize(wxSize(10, 10));
+    if (sizer)
+    {
+        sizer->SetMinSize(wxSize(10, 10));
+        sizer->Show(m_resultEditor, show);
+        sizer->Layout();
+        sizer->SetSizeHints(this);
+    }
+    else
+        m_resultEditor->Show(show);
+}
+
+void wxTavrinFindReplacePanel::ClearResults()
+{
+    m_resultEditor->SetReadOnly(false);
+    m_resultEditor->ClearAll();
+    m_resultEditor->SetReadOnly(true);
+}
+
+void wxTavrinFindReplacePanel::FillResults()
+{
+    wxTavrin* list = m_resultEditor;
+    wxTavrin* editor = GetEditor();
+    if (editor)
+        list->SetLanguage(editor->GetLanguageId());
+
+    // The shown part of every result, one line each, built as one text.
+    const wxArrayString& results = m_data->GetFindAllStrings();
+    std::string text;
+    std::vector<ResultLine> lines;
+    lines.reserve(results.GetCount());
+    for (size_t n = 0; n < results.GetCount(); n++)
+    {
+        const wxString& result = results[n];
+        const size_t bar = result.find(wxT('|'));
+        const std::string shown(
+            (bar == wxString::npos ? result : result.Mid(bar + 1)).utf8_string());
+
+        ResultLine line = {text.size(), 0, 0, 0};
+        text += shown;
+        const size_t number = FindLineNumber(text, line.start, text.size(), &line.numberLength);
+        if (number != std::string::npos)
+        {
+            line.nameLength = number > line.start ? number - line.start - 1 : 0;
+            line.numberStart = number - line.start;
+        }
+        lines.push_back(line);
+    }
+
+    list->SetReadOnly(false);
+    list->ClearAll();
+    list->AddTextRaw(text.data(), (int)text.size());
+    list->SetReadOnly(true);
+    list->Colourise(0, -1);
+
+    wxTavrinStyles& styles = list->GetEditorStyles();
+    if (styles.IsOk())
+    {
+        styles.SetEditorStyle(RESULT_STYLE_FILENAME, TAVRIN_STYLE_STRING, list);
+        styles.SetEditorStyle(RESULT_STYLE_LINENUMBER, TAVRIN_STYLE_NUMBER, list);
+    }
+    for (const ResultLine& line : lines)
+    {
+        if (line.numberLength == 0)
+            continue;
+        list->StartStyling((int)line.start);
+        list->SetStyling((int)line.nameLength, RESULT_STYLE_FILENAME);
+        list->StartStyling((int)(line.start + line.numberStart));
+        list->SetStyling((int)line.numberLength, RESULT_STYLE_LINENUMBER);
+    }
+    // Mark the whole text as styled, so that the lexer does not colour the
+    // last line again over the file name and number.
+    list->StartStyling(list->GetLength());
+
+    list->IndicateAllStrings(m_data->GetFindString(), (int)m_data->GetFlags(), TAVRIN_INDIC0_MASK);
+}
+
+void wxTavrinFindReplacePanel::OnResultEvent(wxStyledTextEvent& event)
+{
+    if (!m_resultEditor || event.GetEventObject() != m_resultEditor)
+    {
+        event.Skip();
+        return;
+    }
+    // A margin double click would toggle a bookmark in a document.
+    if (event.GetEventType() == wxEVT_TAVRIN_MARGINDCLICK)
+        return;
+
+    const int pos = event.GetEventType() == wxEVT_STC_DOUBLECLICK ? m_resultEditor->GetCurrentPos()
+                                                                  : event.GetPosition();
+    const int line = m_resultEditor->LineFromPosition(pos);
+    if (m_resultEditor->GetLine(line).Strip(wxString::both).empty() || !m_data ||
+        line >= (int)m_data->GetFindAllStrings().GetCount())
+        return;
+
+    m_resultEditor->MarkerDeleteAll(0);
+    m_resultEditor->MarkerAdd(line, 0);
+
+    wxFindDialogEvent findEvent(wxEVT_FIND_NEXT, GetId());
+    findEvent.SetEventObject(this);
+    findEvent.SetFindString(m_findCombo->GetValue());
+    findEvent.SetFlags(m_flags);
+    findEvent.SetExtraLong(line);
+    Send(findEvent);
+}
