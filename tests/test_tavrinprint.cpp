@@ -67,7 +67,9 @@ private:
     {
     public:
         Impl(wxDC* owner, cairo_t* cairo, const wxSize& size)
-            : wxGCDCImpl(owner, wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo)),
+            : wxGCDCImpl(
+                  owner,
+                  wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo)),
               m_size(size)
         {
         }
@@ -265,8 +267,11 @@ TEST_F(PrintTest, LayoutEndsAtEveryMagnificationAndWrap)
     wxTavrin* editor = NewEditor();
     // One long line, then short ones.
     editor->SetText(wxString(wxT('x'), 20000) + wxT("\n") + NumberedLines(50));
-    const int cases[][2] = {{-20, wxSTC_WRAP_NONE}, {20, wxSTC_WRAP_NONE}, {20, wxSTC_WRAP_WORD},
-                            {0, wxSTC_WRAP_WORD}, {0, wxSTC_WRAP_CHAR}};
+    const int cases[][2] = {{-20, wxSTC_WRAP_NONE},
+                            {20, wxSTC_WRAP_NONE},
+                            {20, wxSTC_WRAP_WORD},
+                            {0, wxSTC_WRAP_WORD},
+                            {0, wxSTC_WRAP_CHAR}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(wxString::Format("magnification %d, wrap %d", c[0], c[1]).ToStdString());
@@ -305,8 +310,9 @@ TEST_F(PrintTest, PrintedPagesHoldTheDocument)
         // no line is lost or printed twice between the pages.
         const wxString first = PageText(pdf, 1);
         EXPECT_NE(wxString::npos, first.find(wxT("line 1 of the document")));
-        EXPECT_NE(wxString::npos, PageText(pdf, pages).find(
-                                      wxString::Format(wxT("line %d of the document"), c.lines)));
+        EXPECT_NE(
+            wxString::npos,
+            PageText(pdf, pages).find(wxString::Format(wxT("line %d of the document"), c.lines)));
         int printed = 0;
         for (int page = 1; page <= pages; page++)
             printed += CountWord(PageText(pdf, page), wxT("document"));
@@ -422,7 +428,8 @@ TEST_F(PrintTest, CancelledPrintIsNoError)
     wxTavrin* editor = NewEditor();
     editor->SetText(NumberedLines(10));
     bool result = false;
-    wxTEST_DIALOG(result = editor->ShowPrintDialog(), wxExpectDismissableModal<wxGtkPrintDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(result = editor->ShowPrintDialog(),
+                  wxExpectDismissableModal<wxGtkPrintDialog>(wxID_CANCEL));
     EXPECT_TRUE(result);
 }
 
