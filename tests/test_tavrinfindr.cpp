@@ -6,6 +6,7 @@
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinfindr.h>
+#include <wx/tavrin/tavrinframe.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/tavrinnoteb.h>
 
@@ -14,6 +15,7 @@
 #include <wx/combobox.h>
 #include <wx/fileconf.h>
 #include <wx/radiobut.h>
+#include <wx/toolbar.h>
 
 #include <string>
 
@@ -162,6 +164,49 @@ TEST(FindReplaceData, FlagsSurviveTheConfigurationHistoriesDoNot)
     wxTavrinFindReplaceData other;
     EXPECT_FALSE(other.LoadConfig(*config.GetConfig(), wxT("/elsewhere")));
     EXPECT_TRUE(other.HasLoadedConfig());
+}
+
+// The frame loads the flags from where it saves them, and Enter in its tool
+// bar's combo box searches.
+TEST_F(FindTest, FrameKeepsTheFlagsAndItsComboSearches)
+{
+    TempConfig config;
+    const wxString key(wxT("/elsewhere/Find/FindFlags"));
+    config.GetConfig()->Write(key, (long)(TAVRIN_FR_DOWN | TAVRIN_FR_MATCHCASE));
+    m_options.SetOptionInt(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FINDREPLACE);
+    m_options.SetOptionInt(TAVRIN_OPTION_FRAME, TAVRIN_FRAME_SPLITTER | TAVRIN_FRAME_TOOLBAR);
+    m_options.SetOption(TAVRIN_OPTION_CFGPATH_FINDREPLACE, wxT("/elsewhere/Find"));
+    m_options.SetOption(TAVRIN_OPTION_DEFAULT_FILENAME, wxT("untitled.txt"));
+    wxTavrinMenuManager* manager = new wxTavrinMenuManager();
+    manager->SetToolbarToolBits(manager->GetToolbarToolBits() | TAVRIN_TOOLBAR_EDIT_FINDCOMBO);
+    m_options.SetMenuManager(manager, false);
+
+    wxTavrinFrame* frame = new wxTavrinFrame(NULL, wxID_ANY, wxT("find"));
+    frame->CreateOptions(m_options);
+    EXPECT_EQ(m_data->GetFlags(), (wxUint32)(TAVRIN_FR_DOWN | TAVRIN_FR_MATCHCASE));
+
+    wxTavrin* editor = frame->GetEditor();
+    ASSERT_TRUE(editor && frame->GetToolBar());
+    editor->SetText(wxT("Word word"));
+    editor->GotoPos(0);
+    wxComboBox* combo =
+        wxDynamicCast(frame->GetToolBar()->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO), wxComboBox);
+    ASSERT_TRUE(combo);
+    combo->SetValue(wxT("word"));
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, ID_TAVRIN_TOOLBAR_FIND_COMBO);
+    enter.SetEventObject(combo);
+    enter.SetString(combo->GetValue());
+    combo->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_EQ(editor->GetSelectionStart(), 5) << "found with the stored flags";
+    EXPECT_EQ(combo->GetString(0), wxT("word"));
+    EXPECT_EQ(m_data->GetFindStrings()[0], wxT("word"));
+
+    m_data->SetFlags(TAVRIN_FR_WHOLEWORD);
+    frame->Destroy();
+    ProcessEvents();
+    long saved = 0;
+    EXPECT_TRUE(config.GetConfig()->Read(key, &saved));
+    EXPECT_EQ(saved, TAVRIN_FR_WHOLEWORD);
 }
 
 // ----------------------------------------------------------------------------

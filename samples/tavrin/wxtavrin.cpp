@@ -412,7 +412,8 @@ void wxTavrinApp::PrepareOptions()
                                      menuManager->GetMenuItemBits(TAVRIN_MENU_EDIT_MENU) |
                                          TAVRIN_MENU_EDIT_READONLY);
         menuManager->SetToolbarToolBits(menuManager->GetToolbarToolBits() | TAVRIN_TOOLBAR_PRINT |
-                                        TAVRIN_TOOLBAR_FRAME_EXIT | TAVRIN_TOOLBAR_EDIT_ZOOM);
+                                        TAVRIN_TOOLBAR_FRAME_EXIT | TAVRIN_TOOLBAR_EDIT_ZOOM |
+                                        TAVRIN_TOOLBAR_EDIT_FINDCOMBO);
     }
 
     m_options.SetOptionInt(TAVRIN_OPTION_NOTEBOOK, m_options.GetOptionInt(TAVRIN_OPTION_NOTEBOOK) &

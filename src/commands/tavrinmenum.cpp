@@ -733,9 +733,11 @@ bool wxTavrinMenuManager::CreateToolBar(wxToolBar* toolBar)
             const int id = groups[n].ids[i];
             if (id == ID_TAVRIN_TOOLBAR_FIND_COMBO)
             {
-                wxComboBox* combo = new wxComboBox(toolBar, ID_TAVRIN_TOOLBAR_FIND_COMBO,
-                                                   wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                                   0, NULL, 0, wxDefaultValidator, wxT("comboBox"));
+                // Enter in it searches (wxTavrinFindComboBoxText).
+                wxComboBox* combo =
+                    new wxComboBox(toolBar, ID_TAVRIN_TOOLBAR_FIND_COMBO, wxEmptyString,
+                                   wxDefaultPosition, wxSize(200, -1), 0, NULL, wxTE_PROCESS_ENTER,
+                                   wxDefaultValidator, wxT("comboBox"));
                 toolBar->AddControl(combo, wxEmptyString);
             }
             else

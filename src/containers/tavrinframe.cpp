@@ -6,10 +6,12 @@
 #include <wx/tavrin/tavrinframe.h>
 #include <wx/tavrin/tavrinart.h>
 #include <wx/tavrin/tavrindlgs.h>
+#include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/tavrinnoteb.h>
 #include <wx/tavrin/wxext.h>
 
+#include <wx/combobox.h>
 #include <wx/confbase.h>
 #include <wx/display.h>
 #include <wx/filehistory.h>
@@ -23,6 +25,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxTavrinFrame, wxFrame);
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxTavrinFrame, wxFrame)
     EVT_MENU(wxID_ANY, wxTavrinFrame::OnMenu)
+    EVT_TEXT_ENTER(ID_TAVRIN_TOOLBAR_FIND_COMBO, wxTavrinFrame::OnFindCombo)
     EVT_CLOSE(wxTavrinFrame::OnClose)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrinFrame::OnTavrinStateChanged)
     EVT_MENU_OPEN(wxTavrinFrame::OnMenuOpen)
@@ -53,6 +56,10 @@ wxTavrinFrame::~wxTavrinFrame()
     wxConfigBase* config = wxConfigBase::Get(false);
     if (config && m_options.HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FILEHISTORY))
         m_options.SaveFileConfig(*config);
+    wxTavrinFindReplaceData* findData = m_options.GetFindReplaceData();
+    if (config && findData &&
+        m_options.HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FINDREPLACE))
+        findData->SaveConfig(*config, m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_FINDREPLACE));
 
     // The bars die with the frame: the option set must not keep them.
     if (m_options.GetMenuBar() == GetMenuBar())
@@ -69,6 +76,12 @@ void wxTavrinFrame::CreateOptions(const wxTavrinOptions& options)
     const int frameOpts = m_options.GetOptionInt(TAVRIN_OPTION_FRAME);
     wxConfigBase* config = wxConfigBase::Get(false);
     wxTavrinMenuManager* menuManager = m_options.GetMenuManager();
+
+    // The find flags come from where the frame saves them.
+    wxTavrinFindReplaceData* findData = m_options.GetFindReplaceData();
+    if (config && findData && !findData->HasLoadedConfig() &&
+        m_options.HasOptionBit(TAVRIN_OPTION_CONFIG, TAVRIN_CONFIG_FINDREPLACE))
+        findData->LoadConfig(*config, m_options.GetConfigPath(TAVRIN_OPTION_CFGPATH_FINDREPLACE));
 
     if (menuManager)
     {
@@ -239,6 +252,13 @@ bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
             return true;
     }
     return false;
+}
+
+void wxTavrinFrame::OnFindCombo(wxCommandEvent& event)
+{
+    wxComboBox* combo = wxDynamicCast(event.GetEventObject(), wxComboBox);
+    if (combo)
+        wxTavrinFindComboBoxText(GetEditor(), combo);
 }
 
 void wxTavrinFrame::OnMenu(wxCommandEvent& event)

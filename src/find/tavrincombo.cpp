@@ -5,6 +5,7 @@
 //              into them
 /////////////////////////////////////////////////////////////////////////////
 
+#include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinfindr.h>
 
 #include <wx/combobox.h>
@@ -93,6 +94,21 @@ bool wxTavrinGetInsertCharsText(int id, wxString* text, int* caret_offset)
         return true;
     }
     return false;
+}
+
+void wxTavrinFindComboBoxText(wxTavrin* editor, wxComboBox* combo)
+{
+    wxCHECK_RET(combo, wxT("Invalid combobox in wxTavrinFindComboBoxText"));
+    const wxString text(combo->GetValue());
+    if (!editor || text.empty())
+        return;
+    wxTavrinFindReplaceData* data = editor->GetFindReplaceData();
+    wxCHECK_RET(data, wxT("Invalid find/replace data"));
+
+    editor->SetFindString(text, true);
+    wxCommandEvent findNext(wxEVT_MENU, ID_TAVRIN_FIND_NEXT);
+    editor->HandleMenuEvent(findNext);
+    wxTavrinPrependComboBoxString(text, data->GetMaxStrings(), combo);
 }
 
 // ----------------------------------------------------------------------------

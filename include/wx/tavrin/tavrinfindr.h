@@ -164,6 +164,11 @@ WXDLLIMPEXP_TAVRIN wxBitmap wxTavrinCreateInsertMenuBitmap();
 // False for other ids.
 WXDLLIMPEXP_TAVRIN bool wxTavrinGetInsertCharsText(int id, wxString* text, int* caret_offset);
 
+// Search an editor for the text of a find combo box (the tool bar's) from
+// the caret with the stored flags, as find next does, and put the text at the
+// front of the combo box's list and of the find history.
+WXDLLIMPEXP_TAVRIN void wxTavrinFindComboBoxText(wxTavrin* editor, wxComboBox* combo);
+
 // Remembers the caret of each of its combo boxes while it has the focus and
 // puts pieces of text there when the insert menu is chosen, so that clicking
 // the menu button does not lose the place.

@@ -55,6 +55,8 @@ public:
 
 protected:
     void OnMenu(wxCommandEvent& event);
+    // Enter in the tool bar's find combo box searches for its text.
+    void OnFindCombo(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
