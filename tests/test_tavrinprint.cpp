@@ -469,6 +469,48 @@ TEST_F(PrintTest, PrintCommandsAreHandled)
                   wxExpectDismissableModal<wxTavrinPrintOptionsDialog>(wxID_CANCEL));
 }
 
+TEST_F(PrintTest, PreviewDrawsThePages)
+{
+    wxTavrin* editor = NewEditor();
+    editor->SetText(NumberedLines(100));
+    wxPrintDialogData data(*wxTavrinPrintout::GetGlobalPrintData(true));
+    struct Preview : public wxPrintPreview
+    {
+        using wxPrintPreview::RenderPageIntoBitmap;
+        using wxPrintPreview::wxPrintPreview;
+    } preview(new wxTavrinPrintout(editor), new wxTavrinPrintout(editor), &data);
+    ASSERT_TRUE(preview.IsOk());
+
+    // The toolkit's preview gives the page in millimetres only; the page
+    // is drawn all the same, with text on it.
+    const auto darkShare = [](const wxImage& image)
+    {
+        size_t dark = 0;
+        const unsigned char* rgb = image.GetData();
+        const size_t pixels = (size_t)image.GetWidth() * image.GetHeight();
+        for (size_t n = 0; n < pixels; n++, rgb += 3)
+            dark += rgb[0] + rgb[1] + rgb[2] < 3 * 128;
+        return double(dark) / pixels;
+    };
+    wxBitmap bitmap(850, 1100);
+    const auto render = [&](int page)
+    {
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+        }
+        EXPECT_TRUE(preview.RenderPageIntoBitmap(bitmap, page));
+        return darkShare(bitmap.ConvertToImage());
+    };
+    EXPECT_GT(render(1), 0.005);
+    const int pages = PageCount(editor);
+    ASSERT_GE(pages, 2);
+    const double last = render(pages);
+    EXPECT_GT(last, 0.0005);
+    EXPECT_LT(last, render(1)); // a few lines against a full page
+}
+
 TEST_F(PrintTest, PreviewShowsAFrameAndLeavesTheEditorAsItWas)
 {
     wxTavrin* editor = NewEditor();
@@ -483,8 +525,25 @@ TEST_F(PrintTest, PreviewShowsAFrameAndLeavesTheEditorAsItWas)
             break;
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->IsShown());
-    // The preview frame's tool bar says how many pages there are.
-    EXPECT_TRUE(Until([&] { return frame->GetTitle() == wxT("Print Preview"); }));
+    EXPECT_EQ(wxT("Print Preview"), frame->GetTitle());
+
+    // What the preview shows: its canvas draws the page with the text on it.
+    wxWindow* canvas = NULL;
+    for (wxWindow* child : frame->GetChildren())
+        if (dynamic_cast<wxPreviewCanvas*>(child))
+            canvas = child;
+    ASSERT_TRUE(canvas);
+    canvas->Refresh();
+    canvas->Update();
+    ProcessEvents();
+    const wxImage shot = Screenshot(canvas);
+    ASSERT_TRUE(shot.IsOk());
+    size_t dark = 0;
+    for (int y = 0; y < shot.GetHeight(); y++)
+        for (int x = 0; x < shot.GetWidth(); x++)
+            dark += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) < 3 * 128;
+    // More than the page's border and shadow: lines of text.
+    EXPECT_GT(dark, (size_t)(3 * (shot.GetWidth() + shot.GetHeight())));
     EXPECT_EQ(30, editor->GetMarginWidth(0));
     EXPECT_EQ(wxSTC_EDGE_LINE, editor->GetEdgeMode());
     frame->Close(true);

@@ -18,6 +18,7 @@
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/stopwatch.h>
+#include <wx/utils.h>
 
 #include <memory>
 
@@ -179,7 +180,15 @@ bool wxTavrinPrintout::SetupDC()
     GetPageSizeMM(&mw, &mh);
     GetPPIScreen(&screenX, &screenY);
     GetPPIPrinter(&printerX, &printerY);
-    if (pw <= 0 || ph <= 0 || screenX <= 0 || screenY <= 0 || printerX <= 0 || printerY <= 0)
+    if (screenX <= 0 || screenY <= 0 || printerX <= 0 || printerY <= 0)
+        return false;
+    // The toolkit's print preview on GTK gives the page only in millimetres.
+    if (pw <= 0 || ph <= 0)
+    {
+        pw = int(mw * printerX / 25.4);
+        ph = int(mh * printerY / 25.4);
+    }
+    if (pw <= 0 || ph <= 0)
         return false;
 
     // The control draws in screen pixels on a DC scaled to the paper.
@@ -211,15 +220,51 @@ void wxTavrinPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, in
     const bool applied = m_edgeMode >= 0;
     ApplyPrintLayout();
 
+    // The print preview asks again for every page it draws: the pages of
+    // the same text on the same page are found once.
+    const Layout layout = {m_pageRect,
+                           m_printRect,
+                           m_editor->GetLength(),
+                           m_editor->GetModify() ? m_editor->GetCurrentPos() : -1,
+                           m_editor->GetPrintMagnification(),
+                           m_editor->GetPrintWrapMode(),
+                           m_editor->GetMarginWidth(0)};
+    if (!(layout == m_layout))
+    {
+        m_pages.Clear();
+        Paginate();
+        m_layout = layout;
+    }
+
+    if (!applied)
+        RestoreLayout();
+
+    if (!m_pages.IsEmpty())
+    {
+        *minPage = *pageFrom = 1;
+        *maxPage = *pageTo = (int)m_pages.GetCount();
+    }
+}
+
+void wxTavrinPrintout::Paginate()
+{
     const int length = m_editor->GetLength();
     const int lines = m_editor->GetLineCount();
     // Margins larger than the paper leave no room for any text.
     if (length > 0 && m_pageRect.width > 0 && m_pageRect.height > 0)
     {
         m_editor->EnsureStyled(-1);
-        wxWindow* focus = wxWindow::FindFocus();
-        wxProgressDialog progress(_("Formatting printout"), _("Page 1 of ?"), 100,
-                                  focus ? wxGetTopLevelParent(focus) : NULL, wxPD_AUTO_HIDE);
+        wxBusyCursor busy;
+        // The preview lays its pages out while it paints, where the progress
+        // box may not let the event loop run.
+        std::unique_ptr<wxProgressDialog> progress;
+        if (!IsPreview())
+        {
+            wxWindow* focus = wxWindow::FindFocus();
+            progress.reset(new wxProgressDialog(_("Formatting printout"), _("Page 1 of ?"), 100,
+                                                focus ? wxGetTopLevelParent(focus) : NULL,
+                                                wxPD_AUTO_HIDE));
+        }
         wxStopWatch sinceUpdate;
         wxDC* dc = GetDC();
         int pos = 0;
@@ -234,25 +279,16 @@ void wxTavrinPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, in
                     wxMax(pos + 1, m_editor->PositionFromLine(m_editor->LineFromPosition(pos) + 1));
             pos = wxMin(next, length);
 
-            if (sinceUpdate.Time() >= s_progressIntervalMs || pos >= length)
+            if (progress && (sinceUpdate.Time() >= s_progressIntervalMs || pos >= length))
             {
                 const int pages = (int)m_pages.GetCount();
                 const int lastLine = pos < 2 ? 0 : m_editor->LineFromPosition(pos - 1);
                 const int estimate = int((long long)pages * lines / wxMax(1, lastLine)) + 1;
-                progress.Update(int((long long)pos * 100 / length),
-                                wxString::Format(_("Page %d of %d"), pages, estimate));
+                progress->Update(int((long long)pos * 100 / length),
+                                 wxString::Format(_("Page %d of %d"), pages, estimate));
                 sinceUpdate.Start();
             }
         }
-    }
-
-    if (!applied)
-        RestoreLayout();
-
-    if (!m_pages.IsEmpty())
-    {
-        *minPage = *pageFrom = 1;
-        *maxPage = *pageTo = (int)m_pages.GetCount();
     }
 }
 
@@ -260,8 +296,11 @@ bool wxTavrinPrintout::OnPrintPage(int page)
 {
     if (!m_editor || !GetDC() || !HasPage(page) || !SetupDC())
         return false;
-    const int start = m_pages[page - 1];
-    const int end = page < (int)m_pages.GetCount() ? m_pages[page] : m_editor->GetLength();
+    // The text may have changed under an open preview since the pages were
+    // found: never draw past its end.
+    const int length = m_editor->GetLength();
+    const int start = wxMin(m_pages[page - 1], length);
+    const int end = wxMin(page < (int)m_pages.GetCount() ? m_pages[page] : length, length);
     m_editor->FormatRange(true, start, end, GetDC(), GetDC(), m_pageRect, m_printRect);
     return true;
 }

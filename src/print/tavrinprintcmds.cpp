@@ -60,8 +60,9 @@ bool wxTavrin::ShowPrintPreviewDialog()
         preview.release(), this, wxGetStockLabelEx(wxID_PREVIEW, wxSTOCK_WITHOUT_ELLIPSIS),
         wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, wxT("frame"));
     frame->SetIcons(wxTavrinArtProvider::GetAppIconBundle());
-    wxPlaceOverParent(frame, this);
+    // Placed after it is laid out, which would size it to its contents.
     frame->Initialize();
+    wxPlaceOverParent(frame, this);
     frame->Show(true);
     return true;
 }

@@ -77,7 +77,24 @@ protected:
     void ApplyPrintLayout();
     void RestoreLayout();
 
+    // Finds the start of every page, from the start of the text.
+    void Paginate();
+
+    // What the pages found depend on.
+    struct Layout
+    {
+        wxRect pageRect, printRect;
+        int length, caret, magnification, wrapMode, numberWidth;
+        bool operator==(const Layout& o) const
+        {
+            return pageRect == o.pageRect && printRect == o.printRect && length == o.length &&
+                   caret == o.caret && magnification == o.magnification && wrapMode == o.wrapMode &&
+                   numberWidth == o.numberWidth;
+        }
+    };
+
     wxTavrin* m_editor; // not owned
+    Layout m_layout = {wxRect(), wxRect(), -1, -1, 0, 0, 0};
     int m_marginWidths[3];
     int m_edgeMode;
     wxArrayInt m_pages;
