@@ -424,3 +424,52 @@ TEST_F(AppTest, StuckClipboardOwnerNeverBlocks)
     frame->GetEventHandler()->ProcessEvent(paste);
     EXPECT_TRUE(editor->GetText().EndsWith(wxT("from another program")));
 }
+
+// The menus follow the selection as it changes, and the zoom chosen with the
+// tool bar stays while view options are toggled, the line numbers growing
+// with it.
+TEST_F(AppTest, MenusFollowTheSelectionAndTheZoomStays)
+{
+    const wxString ini(m_dir.Write(wxT("c.ini"), ""));
+    ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini}));
+    wxArrayString failed;
+    wxTavrinFrame* frame = OpenFrame(failed);
+    frame->Show();
+    wxTavrin* editor = frame->GetEditor();
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    editor->SetText(wxT("one\ntwo\n"));
+
+    const struct
+    {
+        int start, end;
+        bool inLine, lines;
+    } selections[] = {
+        {0, 3, true, false}, {0, 0, false, false}, {0, 6, true, true}, {1, 2, true, false}};
+    for (const auto& s : selections)
+    {
+        SCOPED_TRACE(::testing::Message() << s.start << "-" << s.end);
+        editor->SetSelection(s.start, s.end);
+        editor->Update(); // the control tells of the change as it paints
+        ProcessEvents();
+        EXPECT_EQ(menuBar->IsEnabled(ID_TAVRIN_UPPERCASE), s.inLine);
+        EXPECT_EQ(menuBar->IsEnabled(ID_TAVRIN_INCREASE_INDENT), s.inLine);
+        EXPECT_EQ(menuBar->IsEnabled(ID_TAVRIN_LINES_JOIN), s.start != s.end && s.end > 3);
+    }
+
+    const auto command = [frame](int id, bool checked = false)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetInt(checked);
+        frame->GetEventHandler()->ProcessEvent(event);
+    };
+    command(ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_VIEW_LINE_MARGIN, true);
+    const int width = editor->GetMarginWidth(0);
+    for (int n = 0; n < 4; n++)
+        command(ID_TAVRIN_ZOOM_IN);
+    EXPECT_EQ(editor->GetZoom(), 4);
+    EXPECT_GT(editor->GetMarginWidth(0), width) << "the line numbers grow with the zoom";
+    EXPECT_GE(editor->GetMarginWidth(0), editor->TextWidth(wxSTC_STYLE_LINENUMBER, wxT("99999")));
+    command(ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_VIEW_EOL, true);
+    command(ID_TAVRIN_PREF__FIRST + TAVRIN_PREF_VIEW_EOL, false);
+    EXPECT_EQ(editor->GetZoom(), 4) << "a view option keeps the zoom";
+}

@@ -306,6 +306,13 @@ TEST_F(CommandsTest, TextToolsKeepBookmarksAndFolds)
          "{\n\t" + statement + ";\n\ty;\n}\n", ""},
         {"indent", [](wxTavrin* e) { e->IndentLines(4, 0, -1); },
          "    {\n        " + statement + ";  \n        y;\n    }\n", "    "},
+        {"uppercase",
+         [](wxTavrin* e)
+         {
+             e->SelectAll();
+             e->ChangeCase(true);
+         },
+         "{\n\t" + std::string(100, 'X') + ";  \n\tY;\n}\n", ""},
     };
     for (int count : {1, 10000})
     {
@@ -683,6 +690,72 @@ TEST_F(CommandsTest, FoldCommands)
         ExpectNumber(wxT("Collapse folds to level"), wxT("Level to collapse all folds to"), 2, 1));
     EXPECT_TRUE(expanded(1));
     EXPECT_FALSE(expanded(3));
+}
+
+// Upper and lower case change characters as the control's own commands do,
+// those of several bytes too, and keep the selection over the changed text. Undo
+// and redo of a large change restore the exact text without modification
+// events that carry it.
+TEST_F(CommandsTest, CaseOfLargeAndNonASCIISelections)
+{
+    const char* const texts[] = {
+        "stra\xC3\x9F"
+        "e caf\xC3\xA9 \xC3\xBF",
+        "STRA\xE1\xBA\x9E"
+        "E \xC3\x89T\xC3\x89 \xC4\xB0",
+        "\xE2\x82\xAC\xF0\x9F\x98\x80 x",
+    };
+    for (const char* text : texts)
+    {
+        for (bool upper : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << text << (upper ? " upper" : " lower"));
+            m_editor->SetText(wxString::FromUTF8(text));
+            m_editor->SelectAll();
+            if (upper)
+                m_editor->UpperCase();
+            else
+                m_editor->LowerCase();
+            const std::string expected = ">" + m_editor->GetText().utf8_string() + "<";
+
+            m_editor->SetText(wxT(">") + wxString::FromUTF8(text) + wxT("<"));
+            m_editor->SetAnchor(m_editor->GetLength() - 1);
+            m_editor->SetCurrentPos(1);
+            EXPECT_TRUE(Command(upper ? ID_TAVRIN_UPPERCASE : ID_TAVRIN_LOWERCASE));
+            EXPECT_EQ(m_editor->GetText().utf8_string(), expected);
+            EXPECT_EQ(m_editor->GetAnchor(), m_editor->GetLength() - 1);
+            EXPECT_EQ(m_editor->GetCurrentPos(), 1);
+        }
+    }
+
+    std::string before;
+    for (int n = 0; n < 40000; n++)
+        before += "int value = Compute(first, second); // caf\xC3\xA9\n";
+    m_editor->SetText(wxString::FromUTF8(before));
+    m_editor->EmptyUndoBuffer();
+    m_editor->SelectAll();
+    EXPECT_TRUE(Command(ID_TAVRIN_LOWERCASE));
+    const std::string after = m_editor->GetText().utf8_string();
+    EXPECT_NE(after, before);
+
+    size_t carried = 0;
+    m_editor->Bind(wxEVT_STC_MODIFIED,
+                   [&carried](wxStyledTextEvent& event)
+                   {
+                       carried += event.GetString().length();
+                       event.Skip();
+                   });
+    m_editor->Undo();
+    EXPECT_TRUE(m_editor->GetText().utf8_string() == before);
+    m_editor->Redo();
+    EXPECT_TRUE(m_editor->GetText().utf8_string() == after);
+    m_editor->Undo();
+    EXPECT_TRUE(m_editor->GetText().utf8_string() == before);
+    EXPECT_LT(carried, 1000u) << "undo and redo carried the text in events";
+
+    // Events come back after the quiet undo.
+    m_editor->AddText(wxT("x"));
+    EXPECT_GT(carried, 0u);
 }
 
 // Fold commands and EnsureStyled see the whole document at once, although the

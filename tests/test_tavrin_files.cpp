@@ -844,6 +844,61 @@ TEST_F(FilesTest, NewFile)
     EXPECT_EQ(m_editor->GetFileName().GetFullName(), wxT("*.txt"));
 }
 
+// New lines in a loaded file end as most of its lines do, nothing converted,
+// and keep doing so while other preferences change; new documents end lines
+// as chosen for them (the platform's by default) and start in the default
+// encoding without a mark, whatever was loaded before.
+TEST_F(FilesTest, LineEndsAndEncodingOfLoadedAndNewDocuments)
+{
+    EXPECT_EQ(Prefs().GetPrefInt(TAVRIN_PREF_EOL_MODE), wxSTC_EOL_LF) << "the platform's";
+    ASSERT_TRUE(m_editor->NewFile(wxT("fresh.txt")));
+    EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_LF);
+
+    const struct
+    {
+        const char* bytes;
+        int mode;
+        const char* newLine;
+    } cases[] = {
+        {"a\r\nb\r\nc\n", wxSTC_EOL_CRLF, "\r\n"},
+        {"a\nb\r\nc\n", wxSTC_EOL_LF, "\n"},
+        {"a\rb\rc", wxSTC_EOL_CR, "\r"},
+        {"no line end", wxSTC_EOL_LF, "\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bytes);
+        ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("eol.txt"), c.bytes), wxEmptyString, false));
+        EXPECT_EQ(m_editor->GetEOLMode(), c.mode);
+        SetPref(TAVRIN_PREF_VIEW_EOL, 1);
+        SetPref(TAVRIN_PREF_VIEW_EOL, 0);
+        m_editor->DocumentEnd();
+        m_editor->NewLine();
+        EXPECT_EQ(Raw(), std::string(c.bytes) + c.newLine);
+    }
+
+    // A mode chosen for new documents.
+    SetPref(TAVRIN_PREF_EOL_MODE, wxSTC_EOL_CRLF);
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("unix.txt"), "a\n"), wxEmptyString, false));
+    EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_LF);
+    ASSERT_TRUE(m_editor->NewFile(wxT("new.txt")));
+    EXPECT_EQ(m_editor->GetEOLMode(), wxSTC_EOL_CRLF);
+    SetPref(TAVRIN_PREF_EOL_MODE, wxSTC_EOL_LF);
+
+    // After a UTF-16 file with a mark, a new document saves as the first one.
+    ASSERT_TRUE(m_editor->LoadFile(m_dir.Write(wxT("wide.txt"), std::string("\xFF\xFEh\0i\0", 6)),
+                                   wxEmptyString, false));
+    EXPECT_TRUE(m_editor->GetFileBOM());
+    ASSERT_TRUE(m_editor->NewFile(wxT("new.txt")));
+    EXPECT_EQ(m_editor->GetFileEncoding(), wxString());
+    EXPECT_FALSE(m_editor->GetFileBOM());
+    m_editor->AddText(wxT("x"));
+    m_editor->NewLine();
+    const wxString saved = m_dir.File(wxT("new.txt"));
+    wxTEST_DIALOG(EXPECT_TRUE(m_editor->SaveFile(false)), wxExpectModal<wxFileDialog>(saved));
+    EXPECT_EQ(ReadFileBytes(saved), "x\n");
+}
+
 TEST_F(FilesTest, Revert)
 {
     const wxString path = m_dir.Write(wxT("revert.txt"), "saved");

@@ -395,6 +395,9 @@ TEST_F(ExportTest, LaTeXCompiles)
         EXPECT_NE(text.find("a & b_c~d^e%#$.tex"), std::string::npos) << text;
         if (doc.name == std::string("text"))
         {
+            // A blank between words of different styles stays.
+            EXPECT_NE(Squeeze(text).find("int main() { return 0; } //"), std::string::npos)
+                << text;
             // Blanks become glue and boxes; the characters come out in order,
             // the quote in the font's shape.
             EXPECT_NE(
@@ -536,7 +539,7 @@ TEST_F(ExportTest, Layouts)
         {TAVRIN_EXPORT_TEX, "100%", "100\\%", 1},
         {TAVRIN_EXPORT_TEX, "a\\b", "a{\\textbackslash}b", 1},
         {TAVRIN_EXPORT_TEX, "^~", "\\textasciicircum{}\\textasciitilde{}", 1},
-        {TAVRIN_EXPORT_TEX, "a  b", "a{\\hspace*{1em}} b", 1},
+        {TAVRIN_EXPORT_TEX, "a  b", "a{\\hspace*{1em}}\\ b", 1},
         {TAVRIN_EXPORT_PDF, "(a)\\", "(\\(a\\)\\\\)Tj", 1},
         {TAVRIN_EXPORT_PDF, "\xc3\xa9\xe2\x82\xac\xe6\x97\xa5", "(\xe9\x80?)Tj", 1},
     };

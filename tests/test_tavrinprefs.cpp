@@ -11,6 +11,7 @@
 #include <wx/fileconf.h>
 
 #include <climits>
+#include <functional>
 
 using namespace tavrin::test;
 
@@ -234,7 +235,8 @@ TEST_F(PrefsTest, UpdateEditorAppliesTheTable)
 
 TEST_F(PrefsTest, MarginWidths)
 {
-    wxTavrin* editor = NewEditor();
+    // Wide enough for every margin below: together they take at most half.
+    wxTavrin* editor = NewEditor(wxSize(800, 300));
     // Initially only the fold margin shows.
     EXPECT_EQ(editor->GetMarginWidth(0), 0);
     EXPECT_EQ(editor->GetMarginWidth(1), 0);
@@ -412,4 +414,59 @@ TEST_F(PrefsTest, ConfigRoundTripAndLoad)
     EXPECT_EQ(Prefs().GetPrefInt(TAVRIN_PREF_CARET_PERIOD), INT_MAX);
     EXPECT_EQ(Prefs().GetPrefInt(TAVRIN_PREF_ZOOM), 2);
     EXPECT_EQ(second->GetTabWidth(), 12);
+}
+
+// Values from a hand-edited configuration reach the control only within
+// what it can show: the line-end mode and the enumerations in their range,
+// the caret width as the preference dialog offers it, and the margins
+// together at most half the window, whatever its size.
+TEST_F(PrefsTest, ConfigValuesKeptWithinTheControl)
+{
+    TempConfig cfg;
+    wxConfigBase& config = *cfg.GetConfig();
+    const wxString path = wxT("/wxTavrin/Preferences");
+    wxTavrin* editor = NewEditor(wxSize(400, 300));
+    const struct
+    {
+        const char* key;
+        const char* value;
+        std::function<int(wxTavrin*)> get;
+        int expected;
+    } cases[] = {
+        {"EOL_Mode", "7", [](wxTavrin* e) { return e->GetEOLMode(); }, wxSTC_EOL_LF},
+        {"EOL_Mode", "-3", [](wxTavrin* e) { return e->GetEOLMode(); }, wxSTC_EOL_CRLF},
+        {"Caret_Width", "0", [](wxTavrin* e) { return e->GetCaretWidth(); }, 1},
+        {"Caret_Width", "99", [](wxTavrin* e) { return e->GetCaretWidth(); }, 3},
+        {"Wrap_Mode", "12", [](wxTavrin* e) { return e->GetWrapMode(); }, wxSTC_WRAP_WHITESPACE},
+        {"View_Whitespace", "-1", [](wxTavrin* e) { return e->GetViewWhiteSpace(); },
+         wxSTC_WS_INVISIBLE},
+        {"Edge_Mode", "40", [](wxTavrin* e) { return e->GetEdgeMode(); }, wxSTC_EDGE_BACKGROUND},
+        {"Layout_Cache", "9", [](wxTavrin* e) { return e->GetLayoutCache(); },
+         wxSTC_CACHE_DOCUMENT},
+    };
+    for (const auto& c : cases)
+    {
+        config.Write(path + wxT("/") + c.key, wxString(c.value));
+        ASSERT_TRUE(Prefs().LoadConfig(config, path));
+        EXPECT_EQ(c.get(editor), c.expected) << c.key << "=" << c.value;
+    }
+
+    config.Write(path + wxT("/View_Line_Margin"), 1L);
+    config.Write(path + wxT("/View_Marker_Margin"), 1L);
+    config.Write(path + wxT("/Margin0_Width"), 150L);
+    config.Write(path + wxT("/Margin1_Width"), 1000000L);
+    ASSERT_TRUE(Prefs().LoadConfig(config, path));
+    const auto total = [editor]()
+    { return editor->GetMarginWidth(0) + editor->GetMarginWidth(1) + editor->GetMarginWidth(2); };
+    const int half = editor->GetClientSize().x / 2;
+    EXPECT_EQ(editor->GetMarginWidth(0), 150);
+    EXPECT_EQ(total(), half);
+
+    // A wider window gives them room again, a narrower one takes it.
+    editor->SetSize(wxSize(800, 300));
+    EXPECT_EQ(total(), editor->GetClientSize().x / 2);
+    EXPECT_GT(editor->GetMarginWidth(1), half);
+    editor->SetSize(wxSize(200, 300));
+    EXPECT_EQ(total(), editor->GetClientSize().x / 2);
+    EXPECT_LT(editor->GetMarginWidth(0), 150);
 }

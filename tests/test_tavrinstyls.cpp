@@ -6,6 +6,9 @@
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinstyls.h>
+#include <wx/fileconf.h>
+
+#include <memory>
 
 using namespace tavrin::test;
 
@@ -529,4 +532,21 @@ TEST_F(StylesTest, ThousandsOfBadEntriesAskOnce)
                   ExpectMessage(wxT("\n...\n"), wxNO, wxT("Config load error")));
     EXPECT_EQ(errors.Freq(wxT('\n')), 3000u);
     EXPECT_TRUE(Styles().IsEqualTo(wxTavrinStyles(true)));
+}
+
+// A hand-edited line without a key ("=value") is no assertion of the
+// configuration reader: the repair question names it.
+TEST_F(StylesTest, LineWithoutKeyInTheRepairQuestion)
+{
+    TempDir dir;
+    const wxString path = dir.Write(wxT("orbek.ini"), "[wxTavrin]\n[wxTavrin/Styles]\n"
+                                                      "=fore:0x123456\nComment=fore:0x00FF00\n");
+    std::unique_ptr<wxFileConfig> config(wxTavrinOptions::CreateFileConfig(
+        wxT("OrbekTest"), wxT("wxWidgets"), path, wxCONFIG_USE_LOCAL_FILE));
+    wxString errors;
+    wxTEST_DIALOG(errors = Styles().LoadConfig(*config, STYLES_PATH),
+                  ExpectMessage(wxT("Line without a name: '=fore:0x123456'"), wxNO,
+                                wxT("Config load error")));
+    EXPECT_EQ(errors, wxT("Line without a name: '=fore:0x123456'\n"));
+    EXPECT_EQ(Styles().GetForegroundColourInt(TAVRIN_STYLE_COMMENT), 0x00FF00);
 }

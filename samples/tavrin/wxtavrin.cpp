@@ -239,9 +239,8 @@ bool wxTavrinApp::OnCmdLineParsed(wxCmdLineParser& parser)
 
         if (!configName.empty())
         {
-            wxConfigBase* config =
-                new wxFileConfig(s_appDisplayName, wxT("wxWidgets"), configName, wxEmptyString,
-                                 wxCONFIG_USE_RELATIVE_PATH, wxConvAuto());
+            wxConfigBase* config = wxTavrinOptions::CreateFileConfig(
+                s_appDisplayName, wxT("wxWidgets"), configName, wxCONFIG_USE_RELATIVE_PATH);
             delete wxConfigBase::Set(config);
         }
         else if (menuManager)
@@ -255,8 +254,8 @@ bool wxTavrinApp::OnCmdLineParsed(wxCmdLineParser& parser)
     else
     {
         wxConfigBase* config =
-            new wxFileConfig(s_appDisplayName, wxT("wxWidgets"), wxEmptyString, wxEmptyString,
-                             wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto());
+            wxTavrinOptions::CreateFileConfig(s_appDisplayName, wxT("wxWidgets"), wxEmptyString,
+                                              wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
         delete wxConfigBase::Set(config);
     }
 

@@ -9,11 +9,11 @@
 #include <wx/tavrin/tavrinmenum.h>
 #include <wx/tavrin/wxext.h>
 
-#include <wx/filedlg.h>
 #include <wx/fdrepdlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
+#include <wx/stopwatch.h>
 
 #include <limits.h>
 #include <stdlib.h>
@@ -114,6 +114,7 @@ void wxTavrinNotebook::Init()
     m_lastSelection = -1;
     m_lastPageCount = 0;
     m_maxPageCount = 200;
+    m_loadingFiles = false;
     m_rGuard_OnMenu = 0;
     m_rGuard_HandleMenuEvent = 0;
     m_rGuard_OnFindDialog = 0;
@@ -399,32 +400,44 @@ bool wxTavrinNotebook::LoadFile(const wxFileName& fileName_, const wxString& ext
         fileName.Assign(paths[0]);
     }
 
+    return OpenFile(fileName, encoding, true) != NULL;
+}
+
+wxTavrinSplitter* wxTavrinNotebook::OpenFile(const wxFileName& fileName_, const wxString& encoding,
+                                             bool select)
+{
+    wxFileName fileName(fileName_);
     if (!fileName.FileExists())
-        return false;
+        return NULL;
     fileName.MakeAbsolute();
     m_options.SetDefaultFilePath(fileName.GetPath());
 
     const int page = FindEditorPageByFileName(fileName);
     if (page >= 0)
     {
-        SetSelection(page);
-        return true;
+        if (select)
+            SetSelection(page);
+        return GetEditorSplitter(page);
     }
 
     wxTavrin* current = GetEditor(-1);
     if (IsUntouchedNewDocument(current))
-        return current->LoadFile(fileName.GetFullPath(), wxEmptyString, true, encoding);
+    {
+        if (!current->LoadFile(fileName.GetFullPath(), wxEmptyString, true, encoding))
+            return NULL;
+        return GetEditorSplitter(-1);
+    }
 
     wxTavrinSplitter* splitter = CreateSplitter(wxID_ANY);
-    wxCHECK_MSG(splitter, false, wxT("Invalid splitter"));
+    wxCHECK_MSG(splitter, NULL, wxT("Invalid splitter"));
     wxTavrin* editor = splitter->GetEditor();
     if (!editor || !editor->LoadFile(fileName.GetFullPath(), wxEmptyString, true, encoding))
     {
         // A file that cannot be read leaves no page behind.
         splitter->Destroy();
-        return false;
+        return NULL;
     }
-    return InsertEditorSplitter(-1, splitter, true);
+    return InsertEditorSplitter(-1, splitter, select) ? splitter : NULL;
 }
 
 bool wxTavrinNotebook::LoadFiles(const wxArrayString* fileNames, const wxString& extensions_)
@@ -450,23 +463,46 @@ bool wxTavrinNotebook::LoadFiles(const wxArrayString* fileNames, const wxString&
         wxProgressDialog progress(
             _("Loading files..."), wxString(wxT('-'), longest + 10), count, this,
             wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME);
+        // The box is brought up to date a few times a second: drawing it
+        // for every file would cost more than opening the file.
+        wxStopWatch sinceUpdate;
+        bool shown = false;
 
+        // Pages are added unselected and the menus are brought up to date
+        // once at the end; the last file opened is selected then.
         wxTavrinRecursionGuard guard(m_rGuard_PageChanging);
+        m_loadingFiles = true;
+        Freeze(); // drawn once, when all are open
+        wxWindow* lastOpened = NULL;
         for (int n = 0; n < count; n++)
         {
             const wxString& name = names[n];
-            if (!progress.Update(n, wxString::Format(wxT("%d/%d : "), n + 1, count) + name))
-                break;
+            if (!shown || sinceUpdate.Time() >= 100)
+            {
+                if (!progress.Update(n, wxString::Format(wxT("%d/%d : "), n + 1, count) + name))
+                    break;
+                shown = true;
+                sinceUpdate.Start();
+            }
 
             bool opened;
             if (wxFileName::FileExists(name))
-                opened = LoadFile(wxFileName(name), wxEmptyString, encoding);
+            {
+                wxTavrinSplitter* splitter = OpenFile(wxFileName(name), encoding, false);
+                opened = splitter != NULL;
+                if (splitter)
+                    lastOpened = splitter;
+            }
             else if (IsFolderName(name))
                 continue; // a folder never becomes a page
             else
             {
                 wxTavrinSplitter* splitter = CreateSplitter(wxID_ANY);
-                wxCHECK_MSG(splitter, false, wxT("invalid splitter"));
+                if (!splitter)
+                {
+                    wxFAIL_MSG(wxT("invalid splitter"));
+                    break;
+                }
                 wxTavrin* editor = splitter->GetEditor();
                 if (editor && editor->NewFile(name))
                     opened = InsertEditorSplitter(-1, splitter, false);
@@ -481,9 +517,15 @@ bool wxTavrinNotebook::LoadFiles(const wxArrayString* fileNames, const wxString&
             if (!opened && (int)GetPageCount() >= m_maxPageCount)
                 break;
         }
+        m_loadingFiles = false;
+        Thaw();
+        const int page = lastOpened ? FindPage(lastOpened) : wxNOT_FOUND;
+        if (page != wxNOT_FOUND && page != GetSelection())
+            SetSelection(page);
     }
 
     UpdatePageState();
+    UpdateAllItems();
     return true;
 }
 
@@ -682,6 +724,8 @@ int wxTavrinNotebook::GetSelection() const
 
 void wxTavrinNotebook::UpdateAllItems()
 {
+    if (m_loadingFiles)
+        return; // once, when all files are open
     UpdateItems(m_options.GetEditorPopupMenu(), m_options.GetMenuBar(), m_options.GetToolBar());
     UpdateItems(m_options.GetNotebookPopupMenu());
     UpdateItems(m_options.GetSplitterPopupMenu());

@@ -82,6 +82,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxTavrin, wxStyledTextCtrl);
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxTavrin, wxStyledTextCtrl)
     EVT_SET_FOCUS(wxTavrin::OnSetFocus)
+    EVT_SIZE(wxTavrin::OnSize)
     EVT_CONTEXT_MENU(wxTavrin::OnContextMenu)
     EVT_KEY_DOWN(wxTavrin::OnKeyDown)
     EVT_MOUSEWHEEL(wxTavrin::OnMouseWheel)
@@ -90,7 +91,9 @@ wxBEGIN_EVENT_TABLE(wxTavrin, wxStyledTextCtrl)
     EVT_MENU(wxID_ANY, wxTavrin::OnMenu)
     EVT_STC_CHARADDED(wxID_ANY, wxTavrin::OnCharAdded)
     EVT_STC_UPDATEUI(wxID_ANY, wxTavrin::OnUpdateUI)
+    EVT_STC_ZOOM(wxID_ANY, wxTavrin::OnZoom)
     EVT_STC_MARGINCLICK(wxID_ANY, wxTavrin::OnMarginClick)
+    EVT_STC_MODIFIED(wxID_ANY, wxTavrin::OnModified)
     EVT_TAVRIN_MARGINDCLICK(wxID_ANY, wxTavrin::OnMarginDClick)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrin::OnTavrinStateChanged)
     EVT_TAVRIN_SET_FOCUS(wxID_ANY, wxTavrin::OnTavrinSetFocus)
@@ -107,10 +110,12 @@ void wxTavrin::Init()
     m_sendEvents = false;
     m_activating = false;
     m_state = 0;
+    m_selectionKind = 0;
     m_markedDirty = false;
     m_lastMarginClickTime = 0;
     m_lastMarginClickLine = -1;
     m_lastMarginClickMargin = -1;
+    m_quietUndoMask = -1;
     m_rGuard_OnMenu = 0;
     m_rGuard_HandleMenuEvent = 0;
     m_rGuard_OnFindDialog = 0;
@@ -134,6 +139,9 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
 
     if (size.x > 0 && size.y > 0)
         SetInitialSize(size);
+    // A new control is editable: its first state update need not say so
+    // (and update every menu item for it).
+    m_state |= TAVRIN_EDITABLE;
     if (wxClipboardHelper::HoldsText())
         m_state |= TAVRIN_CANPASTE;
 
@@ -495,6 +503,14 @@ void wxTavrin::OnSetFocus(wxFocusEvent& event)
     SendEvent(wxEVT_TAVRIN_SET_FOCUS, 0, m_state, GetFilePath());
 }
 
+// The margins take at most half the window, which changes with its size.
+void wxTavrin::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (GetTavrinRefData() && GetEditorPrefs().IsOk())
+        GetEditorPrefs().UpdateMargins(this);
+}
+
 void wxTavrin::OnContextMenu(wxContextMenuEvent& event)
 {
     wxMenu* menu = GetOptions().GetEditorPopupMenu();
@@ -633,8 +649,31 @@ void wxTavrin::OnUpdateUI(wxStyledTextEvent& event)
         if (GetEditorPrefs().IsOk() && GetEditorPrefs().GetPrefInt(TAVRIN_PREF_HIGHLIGHT_BRACES))
             DoBraceHighlight();
         UpdateCanDo(true);
+
+        // The items that follow the selection (case, indent, join lines)
+        // change when it appears, goes or spans lines.
+        const int start = GetSelectionStart();
+        const int end = GetSelectionEnd();
+        const int kind =
+            start == end ? 0 : (LineFromPosition(start) == LineFromPosition(end) ? 1 : 2);
+        if (kind != m_selectionKind)
+        {
+            m_selectionKind = kind;
+            UpdateAllItems();
+        }
     }
     event.Skip();
+}
+
+// A zoom from the keys, the wheel or a command: the line numbers are
+// measured again so that they are never cut.
+void wxTavrin::OnZoom(wxStyledTextEvent& event)
+{
+    event.Skip();
+    if (GetEditorPrefs().IsOk())
+        GetEditorPrefs().UpdateMargins(this);
+    if (CanSendEvents())
+        UpdateAllItems(); // the zoom item shows the value
 }
 
 namespace
@@ -813,4 +852,3 @@ void wxTavrin::OnTavrinSetFocus(wxTavrinEvent& event)
     IsAlteredOnDisk(true);
     m_activating = false;
 }
-

@@ -41,8 +41,6 @@ const struct
     {ID_TAVRIN_LINE_DELETE, &wxStyledTextCtrl::LineDelete},
     {ID_TAVRIN_LINE_TRANSPOSE, &wxStyledTextCtrl::LineTranspose},
     {ID_TAVRIN_LINE_DUPLICATE, &wxStyledTextCtrl::LineDuplicate},
-    {ID_TAVRIN_UPPERCASE, &wxStyledTextCtrl::UpperCase},
-    {ID_TAVRIN_LOWERCASE, &wxStyledTextCtrl::LowerCase},
 };
 
 // Preference commands that ask for a number between 0 and 255.
@@ -358,6 +356,10 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
 
         case ID_TAVRIN_VIEW_NONPRINT:
             SetViewNonPrint(event.IsChecked());
+            return true;
+        case ID_TAVRIN_UPPERCASE:
+        case ID_TAVRIN_LOWERCASE:
+            ChangeCase(event.GetId() == ID_TAVRIN_UPPERCASE);
             return true;
         case ID_TAVRIN_FOLDS_TOGGLE_CURRENT:
             ToggleFold(-1);

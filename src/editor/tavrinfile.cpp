@@ -321,6 +321,49 @@ void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const wxTavrinDecodedFile& file)
     ctrl.SetModEventMask(mask);
 }
 
+// The line end that most lines of the text end with (the control's mode
+// number), -1 when it has none.
+int MostCommonEOLMode(const char* text, size_t len)
+{
+    size_t counts[3] = {0, 0, 0}; // by mode: CRLF, CR, LF
+    for (size_t n = 0; n < len; n++)
+    {
+        if (text[n] == '\n')
+            counts[wxSTC_EOL_LF]++;
+        else if (text[n] == '\r')
+        {
+            if (n + 1 < len && text[n + 1] == '\n')
+            {
+                counts[wxSTC_EOL_CRLF]++;
+                n++;
+            }
+            else
+                counts[wxSTC_EOL_CR]++;
+        }
+    }
+    int mode = -1;
+    size_t most = 0;
+    for (int m : {wxSTC_EOL_LF, wxSTC_EOL_CRLF, wxSTC_EOL_CR})
+    {
+        if (counts[m] > most)
+        {
+            most = counts[m];
+            mode = m;
+        }
+    }
+    return mode;
+}
+
+// The line ends chosen for new documents, -1 when the editor has no
+// preferences to say.
+int NewDocumentEOLMode(const wxTavrin& editor)
+{
+    if (!editor.GetEditorPrefs().IsOk())
+        return -1;
+    const int mode = editor.GetEditorPrefs().GetPrefInt(TAVRIN_PREF_EOL_MODE);
+    return mode >= wxSTC_EOL_CRLF && mode <= wxSTC_EOL_LF ? mode : -1;
+}
+
 // Asks for a file with the library's file dialog, whose filter may change
 // the encoding and mark shared by the file dialogs; empty when cancelled.
 wxString ChooseFile(wxWindow* parent, const wxString& message, const wxString& folder,
@@ -493,9 +536,15 @@ bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName
         return false;
 
     ReplaceTextRaw(*this, file);
+    const int eolMode = MostCommonEOLMode(GetCharacterPointer(), (size_t)GetLength());
     file.bytes.Clear();
 
     SetLanguage(GetLanguageId());
+    // New lines end as most lines of the file do, nothing converted; a file
+    // without line ends takes those of new documents.
+    const int mode = eolMode >= 0 ? eolMode : NewDocumentEOLMode(*this);
+    if (mode >= 0)
+        SetEOLMode(mode);
     UpdateCanDo(true);
     EmptyUndoBuffer();
     DiscardEdits();
@@ -635,6 +684,13 @@ bool wxTavrin::NewFile(const wxString& title)
     SetFileModificationTime(wxInvalidDateTime);
     ClearAll();
     EmptyUndoBuffer();
+    // A new document owes nothing to the last one: the default encoding
+    // without a mark, and the line ends chosen for new documents.
+    SetFileEncoding(wxEmptyString);
+    SetFileBOM(false);
+    const int eolMode = NewDocumentEOLMode(*this);
+    if (eolMode >= 0)
+        SetEOLMode(eolMode);
     if (GetEditorPrefs().IsOk() && GetEditorPrefs().GetPrefInt(TAVRIN_PREF_LOAD_INIT_LANGUAGE))
         SetLanguage(wxFileName(name));
     SetFileName(wxFileName(name), true);

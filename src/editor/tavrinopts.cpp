@@ -8,7 +8,9 @@
 #include <wx/tavrin/tavrinmenum.h>
 
 #include <wx/confbase.h>
+#include <wx/convauto.h>
 #include <wx/docview.h>
+#include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 
@@ -337,6 +339,33 @@ wxString wxTavrinOptions::GetConfigPath(size_t index) const
     if (!value.empty() && value[0] == wxT('/'))
         return value;
     return FixConfigPath(GetOption(TAVRIN_OPTION_CFGPATH_BASE), true) + value;
+}
+
+namespace
+{
+wxAssertHandler_t s_outerAssertHandler = NULL;
+
+// The toolkit asserts on a configuration line without a key; the file is the
+// user's to edit, so that line is left to the styles' repair question.
+void IgnoreKeylessLine(const wxString& file, int line, const wxString& func, const wxString& cond,
+                       const wxString& msg)
+{
+    if (file.Contains(wxT("fileconf")) && cond == wxT("!strName.empty()"))
+        return;
+    if (s_outerAssertHandler)
+        s_outerAssertHandler(file, line, func, cond, msg);
+}
+} // namespace
+
+wxFileConfig* wxTavrinOptions::CreateFileConfig(const wxString& appName, const wxString& vendorName,
+                                                const wxString& localFilename, long style)
+{
+    s_outerAssertHandler = wxSetAssertHandler(IgnoreKeylessLine);
+    wxFileConfig* config =
+        new wxFileConfig(appName, vendorName, localFilename, wxEmptyString, style, wxConvAuto());
+    wxSetAssertHandler(s_outerAssertHandler);
+    s_outerAssertHandler = NULL;
+    return config;
 }
 
 bool wxTavrinOptions::LoadConfig(wxConfigBase& config)

@@ -12,7 +12,10 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -67,14 +70,41 @@ typedef std::vector<LineChange> LineChanges;
 // Whether text may be replaced across the start of the line: the line is
 // then removed and made anew, which would lose its markers, or show it
 // although it is folded away, or unfold it.
-bool CanRemakeLine(wxStyledTextCtrl& ctrl, int line)
+class LineRemaking
 {
-    return ctrl.MarkerGet(line) == 0 && ctrl.GetLineVisible(line) && ctrl.GetFoldExpanded(line);
-}
+public:
+    explicit LineRemaking(wxStyledTextCtrl& ctrl)
+        : m_ctrl(ctrl),
+          // without markers and hidden lines every line may be made anew
+          m_any(ctrl.MarkerNext(0, ~0) < 0 && ctrl.GetAllLinesVisible())
+    {
+    }
+    bool CanRemakeAny() const { return m_any; }
+    bool CanRemake(int line) const
+    {
+        return m_any || (m_ctrl.MarkerGet(line) == 0 && m_ctrl.GetLineVisible(line) &&
+                         m_ctrl.GetFoldExpanded(line));
+    }
+
+private:
+    wxStyledTextCtrl& m_ctrl;
+    const bool m_any;
+};
 
 // A replacement larger than this is made without modification events: each
 // would carry a copy of the whole text replaced.
 const size_t s_quietReplaceSize = 1024 * 1024;
+// Changes this close are made as one replacement: a replacement costs the
+// control more than copying this much text again.
+const int s_joinGap = 4096;
+
+// The undo actions that enclose the replacements of a change made without
+// modification events, so that its undo and redo go without them too.
+enum
+{
+    QUIET_UNDO_BEGIN = 0x7451E7B0,
+    QUIET_UNDO_END
+};
 
 // Make the changes, in document order, as one undo action. Each change is a
 // modification of its own in the control, and a modification costs the
@@ -93,12 +123,13 @@ void ApplyLineChanges(wxTavrin& editor, const LineChanges& changes)
     };
     std::vector<Block> blocks;
     const char* text = editor.GetCharacterPointer();
+    const LineRemaking remaking(editor);
     for (size_t n = 0; n < changes.size(); n++)
     {
         const LineChange& change = changes[n];
-        bool join = n > 0 && !blocks.back().closed;
+        bool join = n > 0 && !blocks.back().closed && change.start - blocks.back().end <= s_joinGap;
         for (int line = n > 0 ? changes[n - 1].line + 1 : 0; join && line <= change.line; line++)
-            join = CanRemakeLine(editor, line);
+            join = remaking.CanRemake(line);
         if (join)
         {
             Block& block = blocks.back();
@@ -109,19 +140,25 @@ void ApplyLineChanges(wxTavrin& editor, const LineChanges& changes)
         else
         {
             const bool closed = change.start == editor.PositionFromLine(change.line) &&
-                                !CanRemakeLine(editor, change.line);
+                                !remaking.CanRemake(change.line);
             blocks.push_back(Block{change.start, change.end, change.text, closed});
         }
     }
 
+    const auto isQuiet = [](const Block& block)
+    { return block.text.size() + (block.end - block.start) > s_quietReplaceSize; };
+    const bool marks =
+        editor.GetUndoCollection() && std::any_of(blocks.begin(), blocks.end(), isQuiet);
     wxArrayTavrin views(editor.GetTavrinRefData()->m_editors);
     if (views.Index(&editor) == wxNOT_FOUND)
         views.Add(&editor);
     UndoAction undo(editor);
+    if (marks)
+        editor.AddUndoAction(QUIET_UNDO_BEGIN, 0);
     for (size_t n = blocks.size(); n-- > 0;)
     {
         const Block& block = blocks[n];
-        const bool quiet = block.text.size() + (block.end - block.start) > s_quietReplaceSize;
+        const bool quiet = isQuiet(block);
         wxArrayInt masks;
         for (size_t v = 0; quiet && v < views.GetCount(); v++)
         {
@@ -133,6 +170,8 @@ void ApplyLineChanges(wxTavrin& editor, const LineChanges& changes)
         for (size_t v = 0; v < masks.GetCount(); v++)
             views[v]->SetModEventMask(masks[v]);
     }
+    if (marks)
+        editor.AddUndoAction(QUIET_UNDO_END, 0);
 }
 
 // Where a position is after the changes; one inside a change goes to its
@@ -173,8 +212,20 @@ void ReplaceLines(wxTavrin& ctrl, const LineChanges& changes, bool move_selectio
         ctrl.EnsureStyled();
 
     const int length = ctrl.GetLength();
-    ctrl.SetAnchor(move_selection ? MapPosition(changes, anchor) : wxMin(anchor, length));
-    ctrl.SetCurrentPos(move_selection ? MapPosition(changes, caret) : wxMin(caret, length));
+    const int newAnchor = move_selection ? MapPosition(changes, anchor) : wxMin(anchor, length);
+    const int newCaret = move_selection ? MapPosition(changes, caret) : wxMin(caret, length);
+    if (ctrl.GetSelections() == 1)
+    {
+        // As the control's own commands do: the selection is put back, not
+        // made anew, which would copy a large one to the primary selection.
+        ctrl.SetSelectionNAnchor(0, newAnchor);
+        ctrl.SetSelectionNCaret(0, newCaret);
+    }
+    else
+    {
+        ctrl.SetAnchor(newAnchor);
+        ctrl.SetCurrentPos(newCaret);
+    }
     ctrl.SetFirstVisibleLine(firstLine);
     ctrl.SetXOffset(xOffset);
 }
@@ -325,6 +376,204 @@ bool wxTavrin::RemoveCharsAroundPos(int pos, const wxString& remove)
     UndoAction undo(*this);
     DeleteRange(start, end - start);
     return true;
+}
+
+namespace
+{
+
+// The length of the character whose first byte is c, as far as the text
+// goes.
+int CharLength(unsigned char c, int left)
+{
+    const int len = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    return wxMin(len, left);
+}
+
+// What the control's case commands make of each character above ASCII in a
+// text: they are converted once, all together, in a hidden control.
+typedef std::unordered_map<std::string, std::string> CaseMap;
+
+CaseMap GetControlCaseMap(wxWindow* parent, const char* text, int start, int end, bool upper)
+{
+    CaseMap map;
+    std::vector<std::string> chars;
+    for (int pos = start; pos < end;)
+    {
+        // ASCII goes eight bytes at a time
+        wxUint64 word;
+        if (end - pos >= 8 && (memcpy(&word, text + pos, 8), !(word & wxULL(0x8080808080808080))))
+        {
+            pos += 8;
+            continue;
+        }
+        const unsigned char c = text[pos];
+        if (c < 0x80)
+        {
+            pos++;
+            continue;
+        }
+        const int len = CharLength(c, end - pos);
+        std::string ch(text + pos, len);
+        if (map.emplace(ch, std::string()).second)
+            chars.push_back(ch);
+        pos += len;
+    }
+    if (chars.empty())
+        return map;
+
+    std::string joined;
+    for (const std::string& ch : chars)
+        joined += ch + '\n';
+    wxStyledTextCtrl* scratch =
+        new wxStyledTextCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
+    scratch->Hide();
+    scratch->AddTextRaw(joined.data(), (int)joined.size());
+    scratch->SelectAll();
+    if (upper)
+        scratch->UpperCase();
+    else
+        scratch->LowerCase();
+    const char* mapped = scratch->GetCharacterPointer();
+    const int length = scratch->GetLength();
+    int from = 0;
+    for (const std::string& ch : chars)
+    {
+        const char* eol = (const char*)memchr(mapped + from, '\n', length - from);
+        const int to = eol ? int(eol - mapped) : length;
+        map[ch].assign(mapped + from, to - from);
+        from = to + 1;
+    }
+    scratch->Destroy();
+    return map;
+}
+
+} // namespace
+
+void wxTavrin::ChangeCase(bool upper)
+{
+    if (GetReadOnly())
+        return;
+    // Several or rectangular selections are the control's own business.
+    if (GetSelections() > 1 || SelectionIsRectangle())
+    {
+        if (upper)
+            UpperCase();
+        else
+            LowerCase();
+        return;
+    }
+    const int start = GetSelectionStart();
+    const int end = GetSelectionEnd();
+    if (start >= end)
+        return;
+
+    const char* text = GetCharacterPointer();
+    const CaseMap map = GetControlCaseMap(this, text, start, end, upper);
+    // ASCII letters by a table, as the control's commands change them.
+    char ascii[128];
+    for (int c = 0; c < 128; c++)
+        ascii[c] = char(upper ? (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)
+                              : (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+
+    // The changes of a range, those closer than the join gap as one.
+    LineChanges changes;
+    LineChange change{-1, -1, -1, std::string()};
+    const auto flush = [&]()
+    {
+        if (change.start < 0)
+            return;
+        change.line = LineFromPosition(change.start);
+        changes.push_back(change);
+        change = LineChange{-1, -1, -1, std::string()};
+    };
+    // Text from first to last becomes replaced, as mapped by add.
+    const auto changed = [&](int first, int last, const std::function<void()>& add)
+    {
+        if (change.start >= 0 && first - change.end > s_joinGap)
+            flush();
+        if (change.start < 0)
+            change.start = first;
+        else
+            change.text.append(text + change.end, first - change.end);
+        add();
+        change.end = last;
+    };
+    const auto scan = [&](int from, int to)
+    {
+        for (int pos = from; pos < to;)
+        {
+            const unsigned char c = text[pos];
+            if (c >= 0x80)
+            {
+                const int len = CharLength(c, to - pos);
+                const std::string& mapped = map.at(std::string(text + pos, len));
+                if (mapped.size() != (size_t)len || memcmp(mapped.data(), text + pos, len) != 0)
+                    changed(pos, pos + len, [&]() { change.text += mapped; });
+                pos += len;
+                continue;
+            }
+            // a run of ASCII characters, changed by the table
+            int runEnd = pos;
+            while (runEnd < to && (unsigned char)text[runEnd] < 0x80)
+                runEnd++;
+            int first = pos;
+            while (first < runEnd && ascii[(int)text[first]] == text[first])
+                first++;
+            if (first < runEnd)
+            {
+                int last = runEnd;
+                while (ascii[(int)text[last - 1]] == text[last - 1])
+                    last--;
+                changed(first, last,
+                        [&]()
+                        {
+                            const size_t at = change.text.size();
+                            change.text.append(text + first, last - first);
+                            for (size_t n = at; n < change.text.size(); n++)
+                                change.text[n] = ascii[(int)change.text[n]];
+                        });
+            }
+            pos = runEnd;
+        }
+    };
+
+    // Case never changes an end of line: where any line may be made anew
+    // the range goes in one piece, otherwise line by line.
+    if (LineRemaking(*this).CanRemakeAny())
+        scan(start, end);
+    else
+    {
+        const int lastLine = LineFromPosition(end);
+        for (int line = LineFromPosition(start); line <= lastLine; line++)
+        {
+            scan(wxMax(start, PositionFromLine(line)), wxMin(end, GetLineEndPosition(line)));
+            flush();
+        }
+    }
+    flush();
+    ReplaceLines(*this, changes, true);
+}
+
+void wxTavrin::OnModified(wxStyledTextEvent& event)
+{
+    event.Skip();
+    const int type = event.GetModificationType();
+    const int token = event.GetToken();
+    if (!(type & wxSTC_MOD_CONTAINER) || (token != QUIET_UNDO_BEGIN && token != QUIET_UNDO_END))
+        return;
+    // Undo meets the end first, redo the beginning.
+    const bool undo = (type & wxSTC_PERFORMED_UNDO) != 0;
+    if ((token == QUIET_UNDO_END) == undo)
+    {
+        if (m_quietUndoMask < 0)
+            m_quietUndoMask = GetModEventMask();
+        SetModEventMask(wxSTC_MOD_CONTAINER);
+    }
+    else if (m_quietUndoMask >= 0)
+    {
+        SetModEventMask(m_quietUndoMask);
+        m_quietUndoMask = -1;
+    }
 }
 
 void wxTavrin::PasteRectangular(const wxString& str, int pos)

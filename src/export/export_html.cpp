@@ -89,7 +89,7 @@ bool wxTavrinExporter::BuildHTML(std::string& out, int from, int to)
     GetStyleDefinitions(defs);
     const StyledText text(m_editor, from, to);
     const size_t len = text.Length();
-    out.reserve(out.size() + len + len / 2 + 512);
+    out.reserve(out.size() + 3 * len + 512);
 
     // Everything outside ASCII is a numeric reference, so the declared
     // character set holds for any text.

@@ -52,7 +52,7 @@ bool wxTavrinExporter::BuildHTMLCSS(std::string& out, const wxFileName& fileName
     GetStyleDefinitions(defs);
     const StyledText text(m_editor);
     const size_t len = text.Length();
-    out.reserve(out.size() + 2 * len + 4096);
+    out.reserve(out.size() + 4 * len + 4096);
 
     const bool utf8 = m_editor->GetCodePage() == wxSTC_CP_UTF8;
     // The file's own location as its title.
@@ -131,6 +131,7 @@ bool wxTavrinExporter::BuildHTMLCSS(std::string& out, const wxFileName& fileName
         AppendSpan(out, current);
         inSpan = true;
     }
+    static const SpecialBytes s_special("&<>");
     int column = 0;
     for (size_t i = 0; i < len; i++)
     {
@@ -204,6 +205,15 @@ bool wxTavrinExporter::BuildHTMLCSS(std::string& out, const wxFileName& fileName
                 column++;
                 break;
             default:
+                if (!s_special.Get()[c])
+                {
+                    // A run of plain characters in one style at once.
+                    const size_t end = text.RunEnd(i, s_special.Get());
+                    out.append((const char*)text.Bytes() + i, end - i);
+                    column += int(end - i);
+                    i = end - 1;
+                    break;
+                }
                 if (c < 0x80)
                     AppendUTF8(out, IsMarkupChar(c) ? c : REPLACEMENT_CHAR);
                 else

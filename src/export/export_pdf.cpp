@@ -75,6 +75,13 @@ public:
         }
     }
 
+    // Characters with nothing to escape, none of them blank.
+    void AddPlain(const char* text, size_t n, int style)
+    {
+        AddChar((unsigned char)text[0], style);
+        m_segment.append(text + 1, n - 1);
+    }
+
     // A character in the fonts' encoding.
     void AddChar(unsigned char c, int style)
     {
@@ -84,7 +91,8 @@ public:
         if (style != m_current)
         {
             FlushSegment();
-            m_styleChange = StyleChange(style, false);
+            m_styleChange.clear();
+            AppendStyleChange(m_styleChange, style, false);
             m_previous = m_current;
             m_current = style;
         }
@@ -181,16 +189,18 @@ private:
         return number;
     }
 
-    std::string StyleChange(int style, bool forced) const
+    // Appends the operators that change from the current style to style.
+    void AppendStyleChange(std::string& text, int style, bool forced) const
     {
-        std::string text;
         if (style == m_current && !forced)
-            return text;
+            return;
         if (forced || m_fonts[style] != m_fonts[m_current])
             text += m_fontText[m_fonts[style]];
         if (forced || m_colours[style] != m_colours[m_current])
-            text += m_colours[style] + "rg ";
-        return text;
+        {
+            text += m_colours[style];
+            text += "rg ";
+        }
     }
 
     void FlushSegment()
@@ -217,7 +227,7 @@ private:
         m_y = m_pageHeight - MARGIN_TOP - ASCENDER * m_fontSize / 1000.0;
         m_page = wxString::Format(wxT("BT 1 0 0 1 %d %d Tm\n"), int(MARGIN_LEFT), int(m_y))
                      .ToStdString();
-        m_page += StyleChange(m_current, true);
+        AppendStyleChange(m_page, m_current, true);
         m_x = MARGIN_LEFT;
         FlushSegment();
     }
@@ -267,7 +277,7 @@ bool wxTavrinExporter::BuildPDF(std::string& out)
 
     const StyledText text(m_editor);
     const size_t len = text.Length();
-    out.reserve(out.size() + len + len / 4 + 4096);
+    out.reserve(out.size() + 3 * len + 4096);
 
     PDFWriter pdf(out, fontSize);
     for (int s = 0; s < 256; s++)
@@ -288,6 +298,7 @@ bool wxTavrinExporter::BuildPDF(std::string& out)
     }
 
     pdf.Begin();
+    static const SpecialBytes s_special("()\\");
     int column = 0;
     for (size_t i = 0; i < len; i++)
     {
@@ -315,6 +326,14 @@ bool wxTavrinExporter::BuildPDF(std::string& out)
                 break;
             default:
             {
+                if (!s_special.Get()[c])
+                {
+                    const size_t end = text.RunEnd(i, s_special.Get());
+                    pdf.AddPlain((const char*)text.Bytes() + i, end - i, s);
+                    column += int(end - i);
+                    i = end - 1;
+                    break;
+                }
                 // The text goes out in the fonts' WinAnsiEncoding; what it
                 // lacks is shown as "?".
                 size_t n = 1;

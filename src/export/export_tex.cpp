@@ -122,7 +122,7 @@ bool wxTavrinExporter::BuildTEX(std::string& out, const wxFileName& fileName)
         tabWidth = 4;
     const StyledText text(m_editor);
     const size_t len = text.Length();
-    out.reserve(out.size() + 2 * len + 4096);
+    out.reserve(out.size() + 4 * len + 4096);
 
     // The default style's command is always there, for an empty document
     // and after the last line end.
@@ -244,10 +244,12 @@ bool wxTavrinExporter::BuildTEX(std::string& out, const wxFileName& fileName)
                 out += '{';
                 break;
             case ' ':
+                // A blank as a control space, which the colour command's
+                // \ignorespaces leaves, so a run of one blank is kept.
                 if (i + 1 < len && text.Byte(i + 1) == ' ')
                     out += "{\\hspace*{1em}}";
                 else
-                    out += ' ';
+                    out += "\\ ";
                 column++;
                 break;
             default:

@@ -54,6 +54,13 @@ public:
         }
     }
 
+    // Characters with nothing to escape, in one style.
+    void Plain(const char* text, size_t n)
+    {
+        Char((unsigned char)text[0]);
+        m_out.append(text + 1, n - 1);
+    }
+
     void Char(wxUint32 c)
     {
         OpenLine();
@@ -161,7 +168,7 @@ bool wxTavrinExporter::BuildXML(std::string& out, const wxFileName& fileName)
     const bool utf8 = m_editor->GetCodePage() == wxSTC_CP_UTF8;
     const StyledText text(m_editor);
     const size_t len = text.Length();
-    out.reserve(out.size() + 2 * len + 1024);
+    out.reserve(out.size() + 3 * len + 1024);
 
     out += "<?xml version='1.0' encoding='";
     out += utf8 ? "utf-8" : "ascii";
@@ -174,6 +181,7 @@ bool wxTavrinExporter::BuildXML(std::string& out, const wxFileName& fileName)
            "<text>\n";
 
     XMLWriter xml(out, !utf8);
+    static const SpecialBytes s_special("#&<>");
     int column = 0;
     for (size_t i = 0; i < len; i++)
     {
@@ -202,6 +210,14 @@ bool wxTavrinExporter::BuildXML(std::string& out, const wxFileName& fileName)
                 column = 0;
                 break;
             default:
+                if (!s_special.Get()[c])
+                {
+                    const size_t end = text.RunEnd(i, s_special.Get());
+                    xml.Plain((const char*)text.Bytes() + i, end - i);
+                    column += int(end - i);
+                    i = end - 1;
+                    break;
+                }
                 if (c < 0x80)
                     xml.Char(c);
                 else

@@ -33,7 +33,9 @@ StyledText::StyledText(wxStyledTextCtrl* ctrl, int start, int end) : m_start(0)
         return;
     m_start = start;
 
-    ctrl->Colourise(0, -1);
+    // Only what is not coloured yet: colouring again gives the same styles.
+    if (ctrl->GetEndStyled() < length)
+        ctrl->Colourise(ctrl->GetEndStyled(), -1);
     const size_t count = size_t(end - start);
     m_text.resize(count);
     m_styles.resize(count);

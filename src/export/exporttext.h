@@ -39,6 +39,17 @@ public:
     // The character at i and the number of its bytes; bytes that are not
     // well-formed UTF-8 give the replacement character, one byte each.
     wxUint32 Char(size_t i, size_t* len) const;
+    // The end of the run from i of bytes in one style that the table does not
+    // mark, so a writer can copy them at once.
+    size_t RunEnd(size_t i, const bool* special) const
+    {
+        const unsigned char* bytes = Bytes();
+        const unsigned char style = m_styles[i];
+        const size_t len = m_text.size();
+        while (i < len && !special[bytes[i]] && m_styles[i] == style)
+            i++;
+        return i;
+    }
     // The position of the range's first byte in the document.
     int Start() const { return m_start; }
 
@@ -65,6 +76,24 @@ inline bool IsMarkupChar(wxUint32 c)
 unsigned char ToWinAnsi(wxUint32 c);
 
 void AppendUTF8(std::string& out, wxUint32 c);
+
+// A table for StyledText::RunEnd marking the controls, blanks, everything
+// outside ASCII and the characters given.
+class SpecialBytes
+{
+public:
+    explicit SpecialBytes(const char* specials)
+    {
+        for (int c = 0; c < 256; c++)
+            m_special[c] = c <= ' ' || c >= 0x7F;
+        for (const char* p = specials; *p; p++)
+            m_special[(unsigned char)*p] = true;
+    }
+    const bool* Get() const { return m_special; }
+
+private:
+    bool m_special[256];
+};
 void AppendInt(std::string& out, long value);
 // A numeric character reference, "&#N;".
 void AppendCharRef(std::string& out, wxUint32 c);

@@ -109,6 +109,13 @@ enum
     PREF_STRING_NOSAVE = TAVRIN_PREF_FLAG_STRING | TAVRIN_PREF_FLAG_NOSAVE
 };
 
+// New documents end their lines as the platform's text files do.
+#ifdef __WXMSW__
+const int TAVRIN_PLATFORM_EOL_MODE = wxSTC_EOL_CRLF;
+#else
+const int TAVRIN_PLATFORM_EOL_MODE = wxSTC_EOL_LF;
+#endif
+
 struct TavrinPrefInit
 {
     const wxChar* name;
@@ -154,7 +161,7 @@ const TavrinPrefInit s_prefTable[TAVRIN_PREF__MAX] = {
     {wxT("Caret Slop Y"), PREF_INT, 1, NULL},
     {wxT("Visible Policy"), PREF_INT, wxSTC_VISIBLE_SLOP | wxSTC_VISIBLE_STRICT, NULL},
     {wxT("Visible Slop"), PREF_INT, 1, NULL},
-    {wxT("EOL Mode"), PREF_INT, wxSTC_EOL_CRLF, NULL},
+    {wxT("EOL Mode"), PREF_INT, TAVRIN_PLATFORM_EOL_MODE, NULL},
     {wxT("Selection mode"), PREF_INT, -1, NULL},
     {wxT("Print Magnification"), PREF_INT, -2, NULL},
     {wxT("Print Colour Mode"), PREF_INT, wxSTC_PRINT_COLOURONWHITE, NULL},
@@ -246,7 +253,8 @@ struct TavrinPrefApply
 
 // Ids 5 to 14, 18 to 22 and 24 to 26.
 const TavrinPrefApply s_applyView[] = {
-    TAVRIN_APPLY(TAVRIN_PREF_WRAP_MODE, GetWrapMode(), SetWrapMode(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_WRAP_MODE, GetWrapMode(), SetWrapMode(value), wxSTC_WRAP_NONE,
+                       wxSTC_WRAP_WHITESPACE),
     TAVRIN_APPLY(TAVRIN_PREF_WRAP_VISUAL_FLAGS, GetWrapVisualFlags(), SetWrapVisualFlags(value)),
     TAVRIN_APPLY(TAVRIN_PREF_WRAP_VISUAL_FLAGS_LOCATION, GetWrapVisualFlagsLocation(),
                  SetWrapVisualFlagsLocation(value)),
@@ -255,9 +263,12 @@ const TavrinPrefApply s_applyView[] = {
     // The range of the control's own zoom keys.
     TAVRIN_APPLY_RANGE(TAVRIN_PREF_ZOOM, GetZoom(), SetZoom(value), -10, 20),
     TAVRIN_APPLY(TAVRIN_PREF_VIEW_EOL, GetViewEOL(), SetViewEOL(value != 0)),
-    TAVRIN_APPLY(TAVRIN_PREF_VIEW_WHITESPACE, GetViewWhiteSpace(), SetViewWhiteSpace(value)),
-    TAVRIN_APPLY(TAVRIN_PREF_INDENT_GUIDES, GetIndentationGuides(), SetIndentationGuides(value)),
-    TAVRIN_APPLY(TAVRIN_PREF_EDGE_MODE, GetEdgeMode(), SetEdgeMode(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_VIEW_WHITESPACE, GetViewWhiteSpace(), SetViewWhiteSpace(value),
+                       wxSTC_WS_INVISIBLE, wxSTC_WS_VISIBLEONLYININDENT),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_INDENT_GUIDES, GetIndentationGuides(),
+                       SetIndentationGuides(value), wxSTC_IV_NONE, wxSTC_IV_LOOKBOTH),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_EDGE_MODE, GetEdgeMode(), SetEdgeMode(value), wxSTC_EDGE_NONE,
+                       wxSTC_EDGE_BACKGROUND),
     TAVRIN_APPLY_RANGE(TAVRIN_PREF_EDGE_COLUMN, GetEdgeColumn(), SetEdgeColumn(value), 0, 100000),
     TAVRIN_APPLY(TAVRIN_PREF_USE_TABS, GetUseTabs(), SetUseTabs(value != 0)),
     TAVRIN_APPLY(TAVRIN_PREF_TAB_INDENTS, GetTabIndents(), SetTabIndents(value != 0)),
@@ -267,26 +278,32 @@ const TavrinPrefApply s_applyView[] = {
                  SetBackSpaceUnIndents(value != 0)),
     TAVRIN_APPLY(TAVRIN_PREF_CARET_LINE_VISIBLE, GetCaretLineVisible(),
                  SetCaretLineVisible(value != 0)),
-    TAVRIN_APPLY(TAVRIN_PREF_CARET_WIDTH, GetCaretWidth(), SetCaretWidth(value)),
+    // The widths the preference dialog offers.
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_CARET_WIDTH, GetCaretWidth(), SetCaretWidth(value), 1, 3),
     TAVRIN_APPLY_RANGE(TAVRIN_PREF_CARET_PERIOD, GetCaretPeriod(), SetCaretPeriod(value), 0,
                        INT_MAX),
 };
 
 // Ids 33 to 37.
 const TavrinPrefApply s_applyEOLPrint[] = {
-    TAVRIN_APPLY(TAVRIN_PREF_EOL_MODE, GetEOLMode(), SetEOLMode(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_EOL_MODE, GetEOLMode(), SetEOLMode(value), wxSTC_EOL_CRLF,
+                       wxSTC_EOL_LF),
     TAVRIN_APPLY(TAVRIN_PREF_SELECTION_MODE, GetSelectionMode(), SetSelectionMode(value)),
     TAVRIN_APPLY(TAVRIN_PREF_PRINT_MAGNIFICATION, GetPrintMagnification(),
                  SetPrintMagnification(value)),
-    TAVRIN_APPLY(TAVRIN_PREF_PRINT_COLOUR_MODE, GetPrintColourMode(), SetPrintColourMode(value)),
-    TAVRIN_APPLY(TAVRIN_PREF_PRINT_WRAP_MODE, GetPrintWrapMode(), SetPrintWrapMode(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_PRINT_COLOUR_MODE, GetPrintColourMode(),
+                       SetPrintColourMode(value), wxSTC_PRINT_NORMAL,
+                       wxSTC_PRINT_COLOURONWHITEDEFAULTBG),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_PRINT_WRAP_MODE, GetPrintWrapMode(), SetPrintWrapMode(value),
+                       wxSTC_WRAP_NONE, wxSTC_WRAP_WHITESPACE),
 };
 
 // Ids 42 to 45, 48, 49, the margin types, masks and sensitivity.
 const TavrinPrefApply s_applyDrawMargins[] = {
     TAVRIN_APPLY(TAVRIN_PREF_BUFFERED_DRAW, GetBufferedDraw(), SetBufferedDraw(value != 0)),
     TAVRIN_APPLY(TAVRIN_PREF_TWO_PHASE_DRAW, GetTwoPhaseDraw(), SetTwoPhaseDraw(value != 0)),
-    TAVRIN_APPLY(TAVRIN_PREF_LAYOUT_CACHE, GetLayoutCache(), SetLayoutCache(value)),
+    TAVRIN_APPLY_RANGE(TAVRIN_PREF_LAYOUT_CACHE, GetLayoutCache(), SetLayoutCache(value),
+                       wxSTC_CACHE_NONE, wxSTC_CACHE_DOCUMENT),
     TAVRIN_APPLY(TAVRIN_PREF_USE_ANTIALIASING, GetUseAntiAliasing(),
                  SetUseAntiAliasing(value != 0)),
     TAVRIN_APPLY(TAVRIN_PREF_HORIZONTAL_SCROLLBAR, GetUseHorizontalScrollBar(),
@@ -540,6 +557,7 @@ void wxTavrinPrefs::UpdateEditor(wxTavrin* editor)
             return v != 0 ? 1 : 0;
         return v;
     };
+    std::map<std::pair<const wxTavrin*, int>, int>& given = GetPrefRefData()->m_given;
     const auto apply = [&](const TavrinPrefApply* table, size_t n_items)
     {
         for (size_t n = 0; n < n_items; n++)
@@ -548,6 +566,14 @@ void wxTavrinPrefs::UpdateEditor(wxTavrin* editor)
             if (!canUpdate(item.pref_n))
                 continue;
             const int v = wxMax(item.min, wxMin(item.max, value(item.pref_n)));
+            if (item.pref_n == TAVRIN_PREF_ZOOM || item.pref_n == TAVRIN_PREF_EOL_MODE)
+            {
+                const auto key = std::make_pair((const wxTavrin*)editor, item.pref_n);
+                const auto it = given.find(key);
+                if (it != given.end() && it->second == v)
+                    continue; // the editor's own value stays
+                given[key] = v;
+            }
             if (item.get(editor) != v)
                 item.set(editor, v);
         }
@@ -595,6 +621,16 @@ void wxTavrinPrefs::UpdateEditor(wxTavrin* editor)
     apply(s_applyAutoComp, WXSIZEOF(s_applyAutoComp));
 }
 
+void wxTavrinPrefs::RemoveEditor(wxTavrin* editor)
+{
+    wxTavrinPrefBase::RemoveEditor(editor);
+    if (!IsOk())
+        return;
+    std::map<std::pair<const wxTavrin*, int>, int>& given = GetPrefRefData()->m_given;
+    given.erase(given.lower_bound(std::make_pair((const wxTavrin*)editor, INT_MIN)),
+                given.upper_bound(std::make_pair((const wxTavrin*)editor, INT_MAX)));
+}
+
 void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
 {
     static const int s_viewPrefs[3] = {TAVRIN_PREF_VIEW_LINE_MARGIN, TAVRIN_PREF_VIEW_MARKER_MARGIN,
@@ -618,12 +654,13 @@ void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
         wxTavrinPref_RefData* data = GetPrefRefData();
         const wxTavrinStyles& styles = editor->GetEditorStyles();
         // The line-number font as the control draws it, the default style's
-        // attributes included: the width depends on nothing else.
+        // attributes and the zoom included: the width depends on nothing else.
         const wxString styleLine =
-            styles.IsOk() ? wxString::Format(wxT("%s,%d,%d"),
+            styles.IsOk() ? wxString::Format(wxT("%s,%d,%d,%d"),
                                              styles.GetFaceName(TAVRIN_STYLE_LINENUMBER, true),
                                              styles.GetSize(TAVRIN_STYLE_LINENUMBER, true),
-                                             styles.GetFontStyle(TAVRIN_STYLE_LINENUMBER, true))
+                                             styles.GetFontStyle(TAVRIN_STYLE_LINENUMBER, true),
+                                             editor->GetZoom())
                           : wxString();
         if (data->m_margin0_width < 1 || !styles.IsOk() || styleLine != data->m_margin0_style)
         {
@@ -637,12 +674,19 @@ void wxTavrinPrefs::UpdateMargins(wxTavrin* editor)
         }
     }
 
+    // The margins together take at most half the window, so that some text
+    // is always seen: a wider margin is a typing error, not a wish. Before
+    // the window has a width, a screen's width stands for it.
+    int room = editor->GetClientSize().x;
+    if (room < 2)
+        room = 4096;
+    room /= 2;
     for (int n = 0; n < 3; n++)
     {
+        const int width = wxMax(0, wxMin(widths[n], room));
+        room -= width;
         if (GetPrefFlags(s_widthPrefs[n]) & TAVRIN_PREF_FLAG_NOUPDATE)
             continue;
-        // A margin wider than a screen is a typing error, not a wish.
-        const int width = wxMin(widths[n], 4096);
         if (editor->GetMarginWidth(n) != width)
             editor->SetMarginWidth(n, width);
     }

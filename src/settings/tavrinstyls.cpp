@@ -901,9 +901,15 @@ wxString wxTavrinStyles::LoadConfig(wxConfigBase& config, const wxString& config
     for (bool more = config.GetFirstEntry(entry, cookie); more;
          more = config.GetNextEntry(entry, cookie))
     {
-        if (!config.Read(entry, &value) || value.Find(wxT(':')) == wxNOT_FOUND)
+        if (!config.Read(entry, &value))
             continue;
-        const wxString error = ParseConfigLine(entry, value);
+        wxString error;
+        if (entry.empty())
+            error = wxString::Format(wxGetTranslation(wxT("Line without a name: '=%s'")),
+                                     value.Left(80)) +
+                    wxT("\n");
+        else if (value.Find(wxT(':')) != wxNOT_FOUND)
+            error = ParseConfigLine(entry, value);
         if (error.empty())
             continue;
         errors += error;

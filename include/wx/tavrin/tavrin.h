@@ -172,6 +172,9 @@ public:
     bool RemoveTrailingWhitespace(int top_line = -1, int bottom_line = -1);
     // Remove the run of the characters around a position (-1: the caret).
     bool RemoveCharsAroundPos(int pos = -1, const wxString& remove = wxT(" \t"));
+    // Upper or lower case of the selection, as the control's own commands
+    // change it, in as few replacements as the change needs.
+    void ChangeCase(bool upper);
     // Paste lines of text as a rectangular block at a position (-1: the caret).
     void PasteRectangular(const wxString& str, int pos = -1);
 
@@ -342,6 +345,7 @@ public:
 
 protected:
     void OnSetFocus(wxFocusEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
@@ -350,8 +354,12 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnCharAdded(wxStyledTextEvent& event);
     void OnUpdateUI(wxStyledTextEvent& event);
+    void OnZoom(wxStyledTextEvent& event);
     void OnMarginClick(wxStyledTextEvent& event);
     void OnMarginDClick(wxStyledTextEvent& event);
+    // Undo and redo of a large text tool change go without modification
+    // events, as the change itself did.
+    void OnModified(wxStyledTextEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
     void OnTavrinSetFocus(wxTavrinEvent& event);
     void OnFindDialog(wxFindDialogEvent& event);
@@ -370,10 +378,12 @@ protected:
     bool m_sendEvents;
     bool m_activating;
     int m_state;
+    int m_selectionKind; // what the items last saw: none, in one line, lines
     bool m_markedDirty;
     wxLongLong m_lastMarginClickTime;
     int m_lastMarginClickLine;
     int m_lastMarginClickMargin;
+    int m_quietUndoMask; // the event mask to restore, -1 when not quiet
     wxTavrinRecursionGuardFlag m_rGuard_OnMenu;
     wxTavrinRecursionGuardFlag m_rGuard_HandleMenuEvent;
     wxTavrinRecursionGuardFlag m_rGuard_OnFindDialog;

@@ -150,6 +150,9 @@ protected:
     // Ask for files to open; false when cancelled.
     bool ChooseFiles(const wxString& title, const wxString& extensions, long style,
                      wxArrayString* paths, wxString* encoding);
+    // Open an existing file (see LoadFile); the splitter of the page that
+    // holds it, NULL when it cannot be opened.
+    wxTavrinSplitter* OpenFile(const wxFileName& fileName, const wxString& encoding, bool select);
     // The page of a new tab titled title: its sorted place, or the end.
     int GetInsertPosition(const wxString& title);
     // Whether an editor holds a document never loaded or saved and untouched.
@@ -166,6 +169,7 @@ protected:
     int m_lastSelection;
     int m_lastPageCount;
     int m_maxPageCount;
+    bool m_loadingFiles; // LoadFiles is opening its files
     wxTavrinRecursionGuardFlag m_rGuard_OnMenu;
     wxTavrinRecursionGuardFlag m_rGuard_HandleMenuEvent;
     wxTavrinRecursionGuardFlag m_rGuard_OnFindDialog;

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class WXDLLIMPEXP_FWD_BASE wxFileConfig;
+
 class WXDLLIMPEXP_FWD_CORE wxMenu;
 class WXDLLIMPEXP_FWD_CORE wxMenuBar;
 class WXDLLIMPEXP_FWD_CORE wxToolBar;
@@ -178,6 +180,11 @@ public:
 
     bool LoadConfig(wxConfigBase& config);
     bool SaveConfig(wxConfigBase& config);
+    // A configuration file read as wxFileConfig reads it, except that a
+    // line without a key (a hand-edited "=value") raises no assertion: the
+    // styles report it in their repair question.
+    static wxFileConfig* CreateFileConfig(const wxString& appName, const wxString& vendorName,
+                                          const wxString& localFilename, long style);
     bool LoadFileConfig(wxConfigBase& config);
     bool SaveFileConfig(wxConfigBase& config);
 

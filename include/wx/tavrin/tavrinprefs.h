@@ -8,9 +8,13 @@
 #define _WX_TAVRIN_TAVRINPREFS_H_
 
 #include <wx/tavrin/tavrindefs.h>
+
 #include <wx/object.h>
 #include <wx/dynarray.h>
 #include <wx/arrstr.h>
+
+#include <map>
+#include <utility>
 
 class WXDLLIMPEXP_FWD_BASE wxConfigBase;
 class WXDLLIMPEXP_FWD_CORE wxMenu;
@@ -43,7 +47,7 @@ public:
 
     // Add an editor once; with update, push the values into it.
     void RegisterEditor(wxTavrin* editor, bool update = true);
-    void RemoveEditor(wxTavrin* editor);
+    virtual void RemoveEditor(wxTavrin* editor);
     int FindEditor(wxTavrin* editor) const;
     size_t GetEditorCount() const;
     wxTavrin* GetEditor(size_t n) const;
@@ -165,6 +169,9 @@ public:
     wxArrayString m_prefs;    // values, indexed by pref id
     wxString m_margin0_style; // line-number font last measured for
     int m_margin0_width;      // automatic line-number margin width, -1 unknown
+    // The zoom and the end-of-line mode belong to each editor once given:
+    // the value last given to an editor, by editor and pref id.
+    std::map<std::pair<const wxTavrin*, int>, int> m_given;
 };
 
 class WXDLLIMPEXP_TAVRIN wxTavrinPrefs : public wxTavrinPrefBase
@@ -206,7 +213,16 @@ public:
     // text reads as 0.
     static int StringToPrefInt(const wxString& value);
 
+    // Push the values into one editor. The zoom and the end-of-line mode
+    // reach it when it joins the set and when they change here, so that a
+    // loaded file keeps its own line ends and a zoom chosen in the editor
+    // stays while other values are pushed.
     virtual void UpdateEditor(wxTavrin* editor) wxOVERRIDE;
+    virtual void RemoveEditor(wxTavrin* editor) wxOVERRIDE;
+    // Give the margins their widths again, the line numbers measured in the
+    // editor's font and zoom; together they take at most half the window,
+    // so the editor calls this when its size changes.
+    void UpdateMargins(wxTavrin* editor);
 
     // Check the items of the toggle preference commands (100 + pref id);
     // the menu manager knows which items those are.
@@ -225,7 +241,6 @@ public:
 
 protected:
     wxTavrinPref_RefData* GetPrefRefData() const { return (wxTavrinPref_RefData*)m_refData; }
-    void UpdateMargins(wxTavrin* editor);
 
     virtual wxObjectRefData* CreateRefData() const wxOVERRIDE;
     virtual wxObjectRefData* CloneRefData(const wxObjectRefData* data) const wxOVERRIDE;
