@@ -16,6 +16,7 @@
 #include <wx/tavrin/tavrinlangs.h>
 #include <wx/tavrin/tavrinprefs.h>
 #include <wx/tavrin/tavrinstyls.h>
+#include <wx/tavrin/wxext.h>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -188,7 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckPrefInt(bytes);
 
     wxString input;
-    if (flags & 1)
+    // The toolkit's own reading lets code points past U+10FFFF through.
+    if ((flags & 1) && wxIsValidUTF8(bytes.data(), bytes.size()))
         input = wxString::FromUTF8(bytes.data(), bytes.size());
     if (input.empty())
         input = wxString(bytes.data(), wxConvISO8859_1, bytes.size());

@@ -15,6 +15,9 @@
 
 #include <cstdlib>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "harness_app.h"
 
 // ----------------------------------------------------------------------------
@@ -422,6 +425,66 @@ void TempConfig::Flush()
 }
 
 // ----------------------------------------------------------------------------
+// Child runs
+// ----------------------------------------------------------------------------
+
+namespace
+{
+const char TAVRIN_CHILD_VARIABLE[] = "TAVRIN_TEST_CHILD";
+
+std::string ShellQuote(const std::string& word)
+{
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+} // namespace
+
+bool IsChild()
+{
+    return getenv(TAVRIN_CHILD_VARIABLE) != NULL;
+}
+
+ChildRun RunChild(const std::string& test, const std::vector<std::string>& env,
+                  const std::vector<std::string>& user)
+{
+    ChildRun run = {-1, std::string()};
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    if (len <= 0)
+        return run;
+    self[len] = 0;
+
+    // The program replaces the shell, so that its end is its own.
+    std::string command = "exec";
+    if (!user.empty())
+    {
+        command += " setpriv";
+        for (const std::string& arg : user)
+            command += " " + ShellQuote(arg);
+        command += " --";
+    }
+    command += " env " + std::string(TAVRIN_CHILD_VARIABLE) + "=1";
+    for (const std::string& var : env)
+        command += " " + ShellQuote(var);
+    command += " " + ShellQuote(self) + " " + ShellQuote("--gtest_filter=" + test) + " 2>&1";
+
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), pipe)) > 0)
+        run.output.append(buf, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status)     ? WEXITSTATUS(status)
+                 : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                       : -1;
+    return run;
+}
+
+// ----------------------------------------------------------------------------
 // EventCounter
 // ----------------------------------------------------------------------------
 
@@ -464,6 +527,13 @@ __attribute__((weak)) wxApp* TavrinCreateTestApp()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // The suites of child runs run only in a child (see RunChild).
+    if (!tavrin::test::IsChild())
+    {
+        std::string filter = GTEST_FLAG_GET(filter);
+        filter += filter.find('-') == std::string::npos ? "-Child*.*" : ":Child*.*";
+        GTEST_FLAG_SET(filter, filter);
+    }
     // Keep the toolkit's own start-up quiet and independent of the session.
     setenv("NO_AT_BRIDGE", "1", 0);
     setenv("GTK_A11Y", "none", 0);

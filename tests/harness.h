@@ -253,6 +253,21 @@ private:
     wxConfigBase* m_previous;
 };
 
+// A test in a process of its own: this test program run again for one test
+// of a suite whose name begins with "Child" (such suites run only there),
+// with more environment variables (NAME=value) and, when user is not empty,
+// as that other user through setpriv (the user's id, group id and groups,
+// as setpriv takes them: {"--reuid=65534", "--regid=65534", "--groups=..."}).
+struct ChildRun
+{
+    int status;         // the exit status, 128 + the signal that ended it, or -1
+    std::string output; // standard output and error
+};
+ChildRun RunChild(const std::string& test, const std::vector<std::string>& env,
+                  const std::vector<std::string>& user = std::vector<std::string>());
+// Whether this process is such a child.
+bool IsChild();
+
 // Counts the events of one type that reach a window.
 class EventCounter
 {

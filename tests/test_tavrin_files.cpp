@@ -18,6 +18,7 @@
 #include <clocale>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -981,4 +982,204 @@ TEST_F(FilesTest, RemovedFromDisk)
     ASSERT_TRUE(wxRemoveFile(path));
     wxTEST_DIALOG(m_editor->SendEvent(wxEVT_TAVRIN_SET_FOCUS),
                   ExpectMessage(wxT("Doesn't exist on disk anymore."), wxOK));
+}
+
+// ----------------------------------------------------------------------------
+// Saves in a process of their own: as another user, and killed at any moment.
+// ----------------------------------------------------------------------------
+
+namespace
+{
+
+std::string Env(const char* name)
+{
+    const char* value = getenv(name);
+    return value ? value : "";
+}
+
+// What the child runs below do, told through the environment.
+class ChildFiles : public FilesTest
+{
+protected:
+    wxString ChildFile() const { return wxString::FromUTF8(Env("TAVRIN_CHILD_FILE")); }
+    wxString ChildText() const
+    {
+        wxString text;
+        const wxString part = wxString::FromUTF8(Env("TAVRIN_CHILD_TEXT"));
+        for (long n = atol(Env("TAVRIN_CHILD_REPEAT").c_str()); n > 0; n--)
+            text += part;
+        return text;
+    }
+};
+
+// The other user: nobody, also a member of a group that it shares with root.
+const gid_t SHARED_GROUP = 4242;
+
+class OtherUserTest : public FilesTest
+{
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "another user needs root";
+        FilesTest::SetUp();
+        chmod(m_dir.GetPath().fn_str(), 0755);
+        for (const TempDir* dir : {&m_home, &m_temp})
+            ASSERT_EQ(chown(dir->GetPath().fn_str(), 65534, 65534), 0);
+    }
+
+    // Loads a file as the other user, adds text and saves it; the save's
+    // result and, when one is given, the message it shows are checked there.
+    void SaveAsOther(const wxString& path, const std::string& text, int repeat, bool saved,
+                     const std::string& message = std::string())
+    {
+        std::vector<std::string> env = {"TAVRIN_CHILD_FILE=" + path.utf8_string(),
+                                        "TAVRIN_CHILD_TEXT=" + text,
+                                        "TAVRIN_CHILD_REPEAT=" + std::to_string(repeat),
+                                        std::string("TAVRIN_CHILD_SAVED=") + (saved ? "1" : "0"),
+                                        "HOME=" + m_home.GetPath().utf8_string(),
+                                        "XDG_RUNTIME_DIR=" + m_home.GetPath().utf8_string(),
+                                        "XDG_CONFIG_HOME=" + m_home.GetPath().utf8_string(),
+                                        "XDG_CACHE_HOME=" + m_home.GetPath().utf8_string(),
+                                        "TMPDIR=" + m_temp.GetPath().utf8_string()};
+        if (!message.empty())
+            env.push_back("TAVRIN_CHILD_MESSAGE=" + message);
+        const ChildRun run = RunChild(
+            "ChildFiles.LoadEditSave", env,
+            {"--reuid=65534", "--regid=65534", "--groups=" + std::to_string(SHARED_GROUP)});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+    }
+
+    TempDir m_home;
+    TempDir m_temp; // the other user's temporary folder
+};
+
+} // namespace
+
+TEST_F(ChildFiles, LoadEditSave)
+{
+    ASSERT_TRUE(m_editor->LoadFile(ChildFile()));
+    m_editor->InsertText(0, ChildText());
+    const bool saved = Env("TAVRIN_CHILD_SAVED") == "1";
+    const std::string message = Env("TAVRIN_CHILD_MESSAGE");
+    if (message.empty())
+        EXPECT_EQ(m_editor->SaveFile(false), saved);
+    else
+        wxTEST_DIALOG(EXPECT_EQ(m_editor->SaveFile(false), saved),
+                      ExpectMessage(wxString::FromUTF8(message), wxOK));
+}
+
+// Saves the file again and again until a timer ends the process, at any
+// moment of a save.
+TEST_F(ChildFiles, SaveUntilKilled)
+{
+    ASSERT_TRUE(m_editor->LoadFile(ChildFile()));
+    ualarm((useconds_t)atol(Env("TAVRIN_CHILD_KILL_AFTER").c_str()), 0);
+    for (;;)
+    {
+        m_editor->InsertText(0, wxT("x"));
+        ASSERT_TRUE(m_editor->SaveFile(false));
+    }
+}
+
+// A member of a shared group saves a file it does not own: the file keeps
+// its group and its permissions, and the owner that could not be kept is
+// reported.
+TEST_F(OtherUserTest, SaveKeepsTheGroup)
+{
+    const wxString folder = m_dir.File(wxT("shared"));
+    ASSERT_TRUE(wxMkdir(folder));
+    ASSERT_EQ(chown(folder.fn_str(), 0, SHARED_GROUP), 0);
+    ASSERT_EQ(chmod(folder.fn_str(), 0775), 0);
+    const wxString path = m_dir.Write(wxT("shared/doc.txt"), "old");
+    ASSERT_EQ(chown(path.fn_str(), 0, SHARED_GROUP), 0);
+    ASSERT_EQ(chmod(path.fn_str(), 0664), 0);
+
+    SaveAsOther(path, "new ", 1, true, "its owner could not be kept");
+    struct stat st;
+    ASSERT_EQ(stat(path.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, SHARED_GROUP);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(ReadFileBytes(path), "new old");
+    const wxString name = wxT("doc.txt");
+    EXPECT_EQ(ListFolder(folder), wxArrayString(1, &name));
+}
+
+// A file the user may write in a folder the user may not write is saved in
+// place, from a complete copy in the user's temporary folder that goes
+// afterwards.
+TEST_F(OtherUserTest, UnwritableFolderSavedInPlace)
+{
+    const wxString folder = m_dir.File(wxT("locked"));
+    ASSERT_TRUE(wxMkdir(folder, 0755));
+    const wxString path = m_dir.Write(wxT("locked/doc.txt"), "old");
+    ASSERT_EQ(chown(path.fn_str(), 65534, 65534), 0);
+    struct stat before, after;
+    ASSERT_EQ(stat(path.fn_str(), &before), 0);
+
+    SaveAsOther(path, "new ", 1, true);
+    ASSERT_EQ(stat(path.fn_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(ReadFileBytes(path), "new old");
+    const wxString name = wxT("doc.txt");
+    EXPECT_EQ(ListFolder(folder), wxArrayString(1, &name));
+    EXPECT_EQ(ListFolder(m_temp.GetPath()).size(), 0u);
+}
+
+// When the write in place fails part way (here the disk fills), the
+// message says where the complete copy is, and the copy stays.
+TEST_F(OtherUserTest, FailedWriteInPlaceKeepsTheCopy)
+{
+    const wxString mnt = m_dir.File(wxT("small"));
+    ASSERT_TRUE(wxMkdir(mnt, 0755));
+    if (mount("tmpfs", mnt.fn_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        GTEST_SKIP() << "cannot mount a file system here";
+    struct Unmount
+    {
+        wxString path;
+        ~Unmount() { umount2(path.fn_str(), MNT_DETACH); }
+    } unmount = {mnt};
+    const wxString path = m_dir.Write(wxT("small/doc.txt"), "old");
+    ASSERT_EQ(chown(path.fn_str(), 65534, 65534), 0);
+
+    SaveAsOther(path, "0123456789", 20000, false,
+                "A complete copy of the new version is in '" + m_temp.GetPath().utf8_string());
+    const wxArrayString copies = ListFolder(m_temp.GetPath());
+    ASSERT_EQ(copies.size(), 1u);
+    const std::string copy = ReadFileBytes(m_temp.File(copies[0]));
+    EXPECT_EQ(copy.size(), 200003u);
+    EXPECT_EQ(copy.substr(copy.size() - 13), "0123456789old");
+}
+
+// A save ended by the system at any moment leaves the file whole, in one of
+// its saved versions, and at most a temporary that the program knows and
+// removes with the next save.
+TEST_F(FilesTest, KilledSaveLeavesNoStrayFile)
+{
+    const std::string base(200000, 'a');
+    const wxString path = m_dir.Write(wxT("doc.txt"), base);
+    for (int delay : {500, 2000, 5000, 12000, 30000})
+    {
+        SCOPED_TRACE(delay);
+        const ChildRun run = RunChild("ChildFiles.SaveUntilKilled",
+                                      {"TAVRIN_CHILD_FILE=" + path.utf8_string(),
+                                       "TAVRIN_CHILD_KILL_AFTER=" + std::to_string(delay)});
+        EXPECT_EQ(run.status, 128 + SIGALRM) << "not ended by the timer: " << run.output;
+
+        const std::string bytes = ReadFileBytes(path);
+        const size_t added = bytes.find_first_not_of('x');
+        EXPECT_EQ(bytes.substr(added == std::string::npos ? 0 : added), base);
+        const wxArrayString names = ListFolder(m_dir.GetPath());
+        for (const wxString& name : names)
+            EXPECT_TRUE(name == wxT("doc.txt") || name.StartsWith(wxT(".doc.txt.tavrin-save-")))
+                << name;
+
+        ASSERT_TRUE(m_editor->LoadFile(path));
+        m_editor->MarkDirty();
+        ASSERT_TRUE(m_editor->SaveFile(false));
+        const wxString name = wxT("doc.txt");
+        EXPECT_EQ(ListFolder(m_dir.GetPath()), wxArrayString(1, &name));
+    }
 }

@@ -233,14 +233,21 @@ struct Document
 {
     const char* name;
     std::string text;
+    int lang = TAVRIN_LANG_CPP;
 };
+
+// HTML with embedded script and PHP, whose lexer uses styles above 31.
+const char* const s_htmlText = "<html><body class=\"a\">text &amp; more\n"
+                               "<script>var x = 1; // c\n</script>\n"
+                               "<?php echo \"x\"; ?>\n</body></html>\n";
 
 std::vector<Document> BadDocuments()
 {
     return {{"text", s_text},
             {"controls", ControlText()},
             {"empty", std::string()},
-            {"crlf", "one\r\ntwo\r\n\r\nthree\r\n"}};
+            {"crlf", "one\r\ntwo\r\n\r\nthree\r\n"},
+            {"html", s_htmlText, TAVRIN_LANG_HTML}};
 }
 
 // ----------------------------------------------------------------------------
@@ -253,9 +260,17 @@ TEST_F(ExportTest, HTMLReadsBackInAnHTMLParser)
     for (const Document& doc : BadDocuments())
     {
         SCOPED_TRACE(doc.name);
+        m_editor->SetLanguage(doc.lang);
         SetText(doc.text);
         const wxString path = Export(TAVRIN_EXPORT_HTML, wxT("a & b_c d.html"));
         ASSERT_FALSE(path.empty());
+        if (doc.lang == TAVRIN_LANG_HTML)
+        {
+            int highest = 0;
+            for (int pos = 0; pos < m_editor->GetLength(); pos++)
+                highest = std::max(highest, m_editor->GetStyleAt(pos));
+            EXPECT_GT(highest, 31) << "the document has styles above 31";
+        }
         const std::string bytes = ReadFileBytes(path);
         // Only ASCII, so the declared character set is true.
         for (unsigned char c : bytes)
@@ -279,6 +294,7 @@ TEST_F(ExportTest, HTMLCSSIsWellFormedXML)
     for (const Document& doc : BadDocuments())
     {
         SCOPED_TRACE(doc.name);
+        m_editor->SetLanguage(doc.lang);
         SetText(doc.text);
         const wxString path = Export(TAVRIN_EXPORT_HTMLCSS, wxT("a & b_c d.html"));
         ASSERT_FALSE(path.empty());
@@ -303,6 +319,7 @@ TEST_F(ExportTest, RTFReadsBackInLibreOffice)
     std::string files;
     for (size_t n = 0; n < docs.size(); n++)
     {
+        m_editor->SetLanguage(docs[n].lang);
         SetText(docs[n].text);
         const wxString path = Export(TAVRIN_EXPORT_RTF, wxString::Format(wxT("doc%d.rtf"), int(n)));
         ASSERT_FALSE(path.empty());
@@ -338,6 +355,7 @@ TEST_F(ExportTest, PDFChecksAndReadsBack)
     for (const Document& doc : BadDocuments())
     {
         SCOPED_TRACE(doc.name);
+        m_editor->SetLanguage(doc.lang);
         SetText(doc.text);
         const wxString path = Export(TAVRIN_EXPORT_PDF, wxT("a & b_c d.pdf"));
         ASSERT_FALSE(path.empty());
@@ -383,6 +401,7 @@ TEST_F(ExportTest, LaTeXCompiles)
     for (const Document& doc : BadDocuments())
     {
         SCOPED_TRACE(doc.name);
+        m_editor->SetLanguage(doc.lang);
         SetText(doc.text);
         // The path in the preamble has the specials; TeX itself is handed
         // a copy with a plain name.
@@ -396,8 +415,7 @@ TEST_F(ExportTest, LaTeXCompiles)
         if (doc.name == std::string("text"))
         {
             // A blank between words of different styles stays.
-            EXPECT_NE(Squeeze(text).find("int main() { return 0; } //"), std::string::npos)
-                << text;
+            EXPECT_NE(Squeeze(text).find("int main() { return 0; } //"), std::string::npos) << text;
             // Blanks become glue and boxes; the characters come out in order,
             // the quote in the font's shape.
             EXPECT_NE(
@@ -419,6 +437,7 @@ TEST_F(ExportTest, XMLIsWellFormedAndCountsLines)
     for (const Document& doc : BadDocuments())
     {
         SCOPED_TRACE(doc.name);
+        m_editor->SetLanguage(doc.lang);
         SetText(doc.text);
         const wxString path = Export(TAVRIN_EXPORT_XML, wxT("a & b_c d'.xml"));
         ASSERT_FALSE(path.empty());
@@ -567,6 +586,19 @@ TEST_F(ExportTest, EmptyDocument)
     EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
     // The command of the default style is there for the empty text.
     EXPECT_NE(ExportBytes(TAVRIN_EXPORT_TEX).find("\\newcommand{\\scitea}"), std::string::npos);
+}
+
+// RTF of a range holds that range only.
+TEST_F(ExportTest, RTFRange)
+{
+    m_editor->SetLanguage(TAVRIN_LANG_NULL);
+    SetText("XYcdZW");
+    const wxString path = m_dir.File(wxT("range.rtf"));
+    wxTavrinExporter exporter(m_editor);
+    ASSERT_TRUE(exporter.SaveToRTF(wxFileName(path), 2, 4));
+    const std::string rtf = ReadFileBytes(path);
+    EXPECT_EQ(rtf.substr(rtf.size() - 3), "cd}") << rtf;
+    EXPECT_EQ(rtf.find("XY"), std::string::npos);
 }
 
 // Two styles with one font in different letter case share a font entry.
