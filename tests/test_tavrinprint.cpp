@@ -339,14 +339,17 @@ TEST_F(PrintTest, LineNumbersFollowThePreference)
     {
         SCOPED_TRACE(wxString::Format("mode %d, shown %d", c.mode, c.shown).ToStdString());
         Prefs().SetPrefInt(TAVRIN_PREF_PRINT_LINENUMBERS, c.mode);
-        editor->SetMarginWidth(0, c.shown ? 40 : 0);
+        Prefs().SetPrefInt(TAVRIN_PREF_VIEW_LINE_MARGIN, c.shown ? 1 : 0);
+        ProcessEvents();
+        const int shownWidth = editor->GetMarginWidth(0);
+        EXPECT_EQ(c.shown, shownWidth > 0);
         const wxString pdf = dir.File(wxString::Format(wxT("mode%d%d.pdf"), c.mode, c.shown));
         PrintToPdf(editor, pdf);
         const wxString text = PageText(pdf, 1);
         EXPECT_NE(wxString::npos, text.find(wxT("text 12 of the document")));
         EXPECT_EQ(c.numbers ? 2 : 1, CountWord(text, wxT("12")));
         // The editor's own margin is as it was.
-        EXPECT_EQ(c.shown ? 40 : 0, editor->GetMarginWidth(0));
+        EXPECT_EQ(shownWidth, editor->GetMarginWidth(0));
     }
 }
 
@@ -373,11 +376,16 @@ TEST_F(PrintTest, EditorViewIsRestoredAfterPrinting)
     TempDir dir;
     wxTavrin* editor = NewEditor();
     editor->SetText(NumberedLines(60));
-    editor->SetEdgeMode(wxSTC_EDGE_LINE);
-    editor->SetEdgeColumn(40);
-    const int widths[3] = {33, 17, 9};
+    Prefs().SetPrefInt(TAVRIN_PREF_VIEW_LINE_MARGIN, 1);
+    Prefs().SetPrefInt(TAVRIN_PREF_VIEW_MARKER_MARGIN, 1);
+    Prefs().SetPrefInt(TAVRIN_PREF_VIEW_FOLD_MARGIN, 1);
+    Prefs().SetPrefInt(TAVRIN_PREF_EDGE_MODE, wxSTC_EDGE_LINE);
+    Prefs().SetPrefInt(TAVRIN_PREF_EDGE_COLUMN, 40);
+    ProcessEvents();
+    int widths[3];
     for (int n = 0; n < 3; n++)
-        editor->SetMarginWidth(n, widths[n]);
+        widths[n] = editor->GetMarginWidth(n);
+    ASSERT_GT(widths[0], 0);
 
     PrintToPdf(editor, dir.File(wxT("restored.pdf")));
     PageCount(editor); // measuring alone changes nothing either
@@ -515,7 +523,10 @@ TEST_F(PrintTest, PreviewShowsAFrameAndLeavesTheEditorAsItWas)
 {
     wxTavrin* editor = NewEditor();
     editor->SetText(NumberedLines(100));
-    editor->SetMarginWidth(0, 30);
+    // The line numbers shown, as the preferences measure them.
+    Prefs().SetPrefInt(TAVRIN_PREF_VIEW_LINE_MARGIN, 1);
+    const int numberWidth = editor->GetMarginWidth(0);
+    ASSERT_GT(numberWidth, 0);
     editor->SetEdgeMode(wxSTC_EDGE_LINE);
     ASSERT_TRUE(editor->ShowPrintPreviewDialog());
     ProcessEvents();
@@ -544,7 +555,7 @@ TEST_F(PrintTest, PreviewShowsAFrameAndLeavesTheEditorAsItWas)
             dark += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) < 3 * 128;
     // More than the page's border and shadow: lines of text.
     EXPECT_GT(dark, (size_t)(3 * (shot.GetWidth() + shot.GetHeight())));
-    EXPECT_EQ(30, editor->GetMarginWidth(0));
+    EXPECT_EQ(numberWidth, editor->GetMarginWidth(0));
     EXPECT_EQ(wxSTC_EDGE_LINE, editor->GetEdgeMode());
     frame->Close(true);
     ProcessEvents();
