@@ -478,12 +478,15 @@ void wxTavrin::SetLexer(int lexer)
     if (lexer == GetLexer())
         return;
     wxStyledTextCtrl::SetLexer(lexer);
-    wxStringTokenizer names(PropertyNames(), wxT("\n"));
-    while (names.HasMoreTokens())
+    // The new lexer gets the properties given before it: those it names and
+    // those the editor sets, which lexers that name none need as well.
+    wxArrayString names(wxSplit(PropertyNames(), wxT('\n'), 0));
+    for (const wxString& name : wxTavrinPrefs::GetLexerPropertyNames())
+        names.Add(name);
+    for (const wxString& name : names)
     {
-        const wxString name(names.GetNextToken());
         const wxString value(GetProperty(name));
-        if (!value.empty())
+        if (!name.empty() && !value.empty())
             SetProperty(name, value);
     }
 }
