@@ -338,7 +338,7 @@ TEST_F(AppTest, FrameHasTitleEditorAndHelpMenu)
     ASSERT_TRUE(ParseCommandLine({wxT("-c"), ini}));
     wxArrayString failed;
     wxTavrinFrame* frame = OpenFrame(failed);
-    EXPECT_TRUE(frame->GetTitle().StartsWith(wxT("Orbek")));
+    EXPECT_TRUE(frame->GetTitle().EndsWith(wxT(" - Orbek"))) << frame->GetTitle();
     ASSERT_TRUE(frame->GetEditor() != NULL);
 
     wxMenuBar* menuBar = frame->GetMenuBar();

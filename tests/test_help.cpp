@@ -103,7 +103,8 @@ protected:
         // The command line of a start with a configuration file of its own.
         const wxString ini(m_dir.Write(wxT("orbek.ini"), ""));
         wxString arg0(wxT("orbek")), arg1(wxT("--config=") + ini);
-        wxChar* argv[] = {arg0.wchar_str(), arg1.wchar_str(), NULL};
+        wxWritableWCharBuffer buf0(arg0.wchar_str()), buf1(arg1.wchar_str());
+        wxChar* argv[] = {buf0.data(), buf1.data(), NULL};
         wxCmdLineParser parser(2, argv);
         App().OnInitCmdLine(parser);
         ASSERT_EQ(parser.Parse(false), 0);

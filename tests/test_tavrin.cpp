@@ -442,6 +442,39 @@ TEST_F(EventsTest, BraceHighlightingFollowsItsPreferences)
     EXPECT_EQ(ShownOnScreen(m_editor).light, std::vector<int>());
 }
 
+// The long-line guide is drawn across the lines of text, not only below them.
+TEST_F(EventsTest, LongLineGuideCrossesEveryLine)
+{
+    const wxColour guide(255, 0, 255);
+    Prefs().SetPrefInt(TAVRIN_PREF_EDGE_MODE, wxSTC_EDGE_LINE);
+    Prefs().SetPrefInt(TAVRIN_PREF_EDGE_COLUMN, 12);
+    m_editor->SetEdgeColour(guide);
+    m_editor->SetText(wxT("short\na line longer than the guide\n\nend"));
+    m_editor->Show();
+
+    const int x =
+        m_editor->PointFromPosition(0).x + 12 * m_editor->TextWidth(wxSTC_STYLE_DEFAULT, wxT(" "));
+    // The lines that show the guide, once the window is on the screen.
+    std::vector<int> crossed, all;
+    for (int line = 0; line < m_editor->GetLineCount(); line++)
+        all.push_back(line);
+    Until(
+        [&]
+        {
+            const wxImage shot = Screenshot(m_editor);
+            crossed.clear();
+            for (int line : all)
+            {
+                const int y = m_editor->PointFromPosition(m_editor->PositionFromLine(line)).y;
+                const wxRect strip(x - 2, y, 5, m_editor->TextHeight(line));
+                if (ColourShare(shot, strip, guide) > 0.1)
+                    crossed.push_back(line);
+            }
+            return crossed == all;
+        });
+    EXPECT_EQ(crossed, all);
+}
+
 TEST_F(EventsTest, TypedNewlineTakesTheIndentationAbove)
 {
     const struct

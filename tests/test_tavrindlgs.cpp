@@ -33,7 +33,7 @@ protected:
         ProcessEvents();
     }
 
-    wxButton* Button(int id) const { return wxDynamicCast(m_dialog->FindWindow(id), wxButton); }
+    wxButton* Button(int id) const { return dynamic_cast<wxButton*>(m_dialog->FindWindow(id)); }
 
     wxDialog* m_dialog;
 };
@@ -105,7 +105,7 @@ TEST_F(DialogTest, ButtonRowWithoutAParentSizerBecomesTheSizer)
 bool PressButton(wxWindow* dialog, int id)
 {
     wxWindow* button = dialog->FindWindow(id);
-    if (!wxDynamicCast(button, wxButton))
+    if (!dynamic_cast<wxButton*>(button))
         return false;
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(button);
@@ -136,7 +136,7 @@ public:
             wxWindow* win = dialog.FindWindow(id);
             if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(win))
                 return text->GetValue();
-            wxControl* control = wxDynamicCast(win, wxControl);
+            wxControl* control = dynamic_cast<wxControl*>(win);
             return control ? control->GetLabelText() : wxString(wxT("(missing)"));
         }
         wxChoice* Encoding() const

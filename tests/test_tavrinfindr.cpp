@@ -190,7 +190,7 @@ TEST_F(FindTest, FrameKeepsTheFlagsAndItsComboSearches)
     editor->SetText(wxT("Word word"));
     editor->GotoPos(0);
     wxComboBox* combo =
-        wxDynamicCast(frame->GetToolBar()->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO), wxComboBox);
+        dynamic_cast<wxComboBox*>(frame->GetToolBar()->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO));
     ASSERT_TRUE(combo);
     combo->SetValue(wxT("word"));
     wxCommandEvent enter(wxEVT_TEXT_ENTER, ID_TAVRIN_TOOLBAR_FIND_COMBO);
@@ -481,6 +481,37 @@ TEST_F(FindTest, FindAllEndsAndNeverSplitsCharacters)
     }
 }
 
+// Plain searches look in the control's buffer themselves: they must find
+// what the control's own search finds, with every option.
+TEST_F(FindTest, PlainSearchAgreesWithTheControl)
+{
+    const std::string text = "Ab ab_ab aB \xC3\x89t\xC3\xA9 \xC3\xA9T\xC3\xA9 ABab\nab";
+    wxTavrin* editor = EditorWith(text);
+    wxStyledTextCtrl* bare = new wxStyledTextCtrl(GetTestFrame(), wxID_ANY);
+    bare->SetText(U8(text));
+    for (const char* find : {"ab", "AB", "b a", "\xC3\xA9t\xC3\xA9", "\xC3\xA9", "ab\nab"})
+        for (int flags : {0, (int)TAVRIN_FR_MATCHCASE, (int)TAVRIN_FR_WHOLEWORD,
+                          (int)TAVRIN_FR_WORDSTART, TAVRIN_FR_WHOLEWORD | TAVRIN_FR_MATCHCASE})
+        {
+            std::vector<int> expected, found;
+            bare->SetSearchFlags(wxTavrinFindFlagsToSTC(flags));
+            for (int pos = 0;;)
+            {
+                bare->SetTargetRange(pos, bare->GetLength());
+                if (bare->SearchInTarget(U8(find)) < 0)
+                    break;
+                expected.push_back(bare->GetTargetStart());
+                pos = bare->GetTargetEnd();
+            }
+            wxArrayInt starts;
+            editor->FindAllStrings(U8(find), flags, &starts, NULL);
+            for (size_t n = 0; n < starts.GetCount(); n++)
+                found.push_back(starts[n]);
+            EXPECT_EQ(found, expected) << find << " flags " << flags;
+        }
+    bare->Destroy();
+}
+
 TEST_F(FindTest, ReplaceAllCases)
 {
     const int R = TAVRIN_FR_REGEX, C = TAVRIN_FR_MATCHCASE;
@@ -618,7 +649,7 @@ protected:
 
     template <class T> static T* Control(wxWindow* panel, int id)
     {
-        T* control = wxDynamicCast(panel->FindWindow(id), T);
+        T* control = dynamic_cast<T*>(panel->FindWindow(id));
         EXPECT_TRUE(control) << "control " << id;
         return control;
     }
@@ -639,8 +670,8 @@ protected:
     static void Check(wxWindow* panel, int id, bool value)
     {
         wxWindow* win = panel->FindWindow(id);
-        wxCheckBox* check = wxDynamicCast(win, wxCheckBox);
-        wxRadioButton* radio = wxDynamicCast(win, wxRadioButton);
+        wxCheckBox* check = dynamic_cast<wxCheckBox*>(win);
+        wxRadioButton* radio = dynamic_cast<wxRadioButton*>(win);
         ASSERT_TRUE(check || radio) << "control " << id;
         wxCommandEvent event(check ? wxEVT_CHECKBOX : wxEVT_RADIOBUTTON, id);
         if (check)

@@ -475,7 +475,7 @@ TEST_F(MenuManagerTest, ToolBarGroupsAndTexts)
     EXPECT_TRUE(toolBar->GetToolEnabled(wxID_SAVEAS));
 
     wxWindow* combo = toolBar->FindControl(ID_TAVRIN_TOOLBAR_FIND_COMBO);
-    ASSERT_TRUE(wxDynamicCast(combo, wxComboBox));
+    ASSERT_TRUE(dynamic_cast<wxComboBox*>(combo));
     EXPECT_EQ(combo->GetName(), wxT("comboBox"));
 
     // Every tool has its image and no label.

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 using namespace tavrin::test;
 
 namespace
@@ -287,16 +289,16 @@ TEST_F(NotebookTest, ThePageLimitRefusesPagesWithOneMessage)
     EXPECT_EQ(m_notebook->GetMaxPageCount(), 1);
     m_notebook->SetMaxPageCount(5000);
     EXPECT_EQ(m_notebook->GetMaxPageCount(), 1000) << "the page command ids hold 1000";
-    m_notebook->SetMaxPageCount(3);
+    m_notebook->SetMaxPageCount(200);
 
     wxArrayString names;
-    for (int n = 0; n < 6; n++)
-        names.Add(m_dir.Write(wxString::Format(wxT("f%d.txt"), n), "text"));
+    for (int n = 0; n < 250; n++)
+        names.Add(m_dir.Write(wxString::Format(wxT("f%03d.txt"), n), "text"));
     wxTEST_DIALOG(EXPECT_TRUE(m_notebook->LoadFiles(&names)),
                   ExpectMessage(wxT("Maximum number of notebook pages exceeded"), wxOK,
                                 wxT("Too many pages opened")));
-    EXPECT_EQ(m_notebook->GetPageCount(), 3u);
-    EXPECT_EQ(PageTexts(), Names({wxT("f0.txt"), wxT("f1.txt"), wxT("f2.txt")}));
+    ASSERT_EQ(m_notebook->GetPageCount(), 200u);
+    EXPECT_EQ(m_notebook->GetPageText(199), wxT("f199.txt"));
 
     // Paste as new with no room: the text goes nowhere else.
     ASSERT_TRUE(wxClipboardHelper::SetText(wxT("pasted"), wxClipboardHelper::Clipboard));
@@ -382,6 +384,36 @@ TEST_F(NotebookTest, SaveAsCopiesASavedDocumentToANewPage)
     // Cancelled: no new page either.
     wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_SAVEAS)), ExpectFileDialog(path, -1, wxID_CANCEL));
     EXPECT_EQ(m_notebook->GetPageCount(), 2u);
+
+    // No room for the copy's page: the copy is saved, its page refused once.
+    m_notebook->SetMaxPageCount(2);
+    const wxString third = m_dir.File(wxT("third.txt"));
+    wxTEST_DIALOG(EXPECT_TRUE(Command(wxID_SAVEAS)), ExpectFileDialog(third),
+                  ExpectMessage(wxT("Maximum number of notebook pages exceeded"), wxOK));
+    ProcessEvents();
+    EXPECT_EQ(PageTexts(), Names({wxT("orig.txt"), wxT("copy.txt")}));
+    EXPECT_EQ(ReadFileBytes(third), "original");
+}
+
+TEST_F(NotebookTest, OpeningSeveralFilesSelectsTheLastOnce)
+{
+    MakeNotebook();
+    const wxArrayString names =
+        Names({m_dir.Write(wxT("one.txt"), "1"), m_dir.Write(wxT("two.txt"), "2"),
+               m_dir.Write(wxT("three.txt"), "3")});
+    EventCounter changed(GetTestFrame(), wxEVT_TAVRINNOTEBOOK_PAGE_CHANGED);
+    EXPECT_TRUE(m_notebook->LoadFiles(&names));
+    EXPECT_EQ(PageTexts(), Names({wxT("one.txt"), wxT("two.txt"), wxT("three.txt")}))
+        << "the untouched page takes the first file";
+    EXPECT_EQ(m_notebook->GetSelection(), 2);
+    EXPECT_EQ(changed.Count(), 1);
+    EXPECT_EQ(changed.LastInt(), 2);
+
+    // Opened again: nothing new, the last named is selected.
+    const wxArrayString again = Names({names[2], names[0]});
+    EXPECT_TRUE(m_notebook->LoadFiles(&again));
+    EXPECT_EQ(m_notebook->GetPageCount(), 3u);
+    EXPECT_EQ(m_notebook->GetSelection(), 0);
 }
 
 TEST_F(NotebookTest, MiddleClickOnATabClosesIt)
@@ -431,9 +463,12 @@ TEST_F(NotebookTest, EmbeddersSupplyTheirOwnSplitters)
     TAVRIN_EXPECT_ASSERT("Incorrect parent for wxTavrinSplitter",
                          EXPECT_FALSE(m_notebook->CreateSplitter(wxID_ANY)));
     GetTestFrame()->Unbind(wxEVT_TAVRINNOTEBOOK_CREATE_SPLITTER, supply);
+    std::vector<wxWindow*> strays;
     for (wxWindow* child : GetTestFrame()->GetChildren())
-        if (wxDynamicCast(child, wxTavrinSplitter))
-            child->Destroy();
+        if (dynamic_cast<wxTavrinSplitter*>(child))
+            strays.push_back(child);
+    for (wxWindow* stray : strays)
+        stray->Destroy();
 
     TAVRIN_EXPECT_ASSERT("Invalid wxTavrinSplitter or parent",
                          EXPECT_FALSE(m_notebook->InsertEditorSplitter(-1, NULL, true)));

@@ -82,7 +82,7 @@ TEST_F(ShellTest, CreatedWithItsMarginAndPrompt)
 
     // Embedders create it by its class name.
     wxObject* made = wxCreateDynamicObject(wxT("wxTavrinShell"));
-    EXPECT_TRUE(wxDynamicCast(made, wxTavrinShell) != NULL);
+    EXPECT_TRUE(dynamic_cast<wxTavrinShell*>(made) != NULL);
     delete made;
 
     // Without any prompt marker the caret is never above the prompt.

@@ -93,7 +93,7 @@ size_t CountChildEditors(wxWindow* parent)
 {
     size_t count = 0;
     for (wxWindow* child : parent->GetChildren())
-        count += wxDynamicCast(child, wxTavrin) != NULL;
+        count += dynamic_cast<wxTavrin*>(child) != NULL;
     return count;
 }
 
@@ -124,6 +124,9 @@ TEST_F(SplitterTest, TwoViewsOfOneDocumentFollowEachOther)
     EXPECT_EQ(second->GetFirstVisibleLine(), firstLine);
     EXPECT_EQ(CheckedSplitId(popup), ID_TAVRIN_SPLIT_VERTICAL);
     EXPECT_FALSE(splitter->GetVertSplitScrollBar()) << "split views use their own scroll bars";
+    ProcessEvents();
+    EXPECT_GT(first->GetScrollRange(wxVERTICAL), first->GetScrollThumb(wxVERTICAL))
+        << "the first view scrolls with its own bar again";
     EXPECT_FALSE(splitter->GetVertSplitButton());
 
     second->InsertText(0, wxT("typed in two "));
@@ -175,6 +178,34 @@ TEST_F(SplitterTest, UnsplitKeepsTheSurvivorsTextAndCaret)
     ProcessEvents();
     EXPECT_EQ(CountChildEditors(splitter), 1u) << "the removed view is destroyed";
     EXPECT_EQ(first->GetTavrinRefData()->m_editors.GetCount(), 1u);
+}
+
+TEST_F(SplitterTest, DraggingTheSashOverTheFirstViewKeepsTheSecond)
+{
+    wxTavrinSplitter* splitter = NewSplitter();
+    wxTavrin* first = splitter->GetEditor1();
+    FillAndScroll(first);
+    ASSERT_TRUE(splitter->SplitVertically(250));
+    wxTavrin* second = splitter->GetEditor2();
+    second->GotoPos(77);
+    wxTavrinEvent focus(second->GetId(), wxEVT_TAVRIN_SET_FOCUS, second);
+    splitter->GetEventHandler()->ProcessEvent(focus);
+
+    // The sash dragged to the left edge: the first view goes.
+    const int sash = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
+    SendMouse(splitter, wxEVT_LEFT_DOWN, wxPoint(sash, 100), true);
+    SendMouse(splitter, wxEVT_MOTION, wxPoint(0, 100), true);
+    SendMouse(splitter, wxEVT_LEFT_UP, wxPoint(0, 100), false);
+    ASSERT_FALSE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetEditor1(), second) << "the second view is now the only one";
+    EXPECT_FALSE(splitter->GetEditor2());
+    EXPECT_EQ(second->GetCurrentPos(), 77);
+    EXPECT_FALSE(first->IsShown());
+    EXPECT_TRUE(splitter->GetVertSplitScrollBar());
+    EXPECT_EQ(second->GetVScrollBar(), (wxScrollBar*)splitter->GetVertSplitScrollBar());
+    ProcessEvents();
+    EXPECT_EQ(CountChildEditors(splitter), 1u);
+    EXPECT_TRUE(splitter->SplitHorizontally()) << "and it splits again";
 }
 
 TEST_F(SplitterTest, SplitCyclesLeaveNoViewsBehind)

@@ -9,6 +9,7 @@
 
 #include <wx/tavrin/wxext.h>
 
+#include <wx/choicdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
 #include <wx/ffile.h>
@@ -110,6 +111,8 @@ TEST_F(ClipboardTest, TextFromAnotherProgram)
         wxTheClipboard->Clear();
     }
     wxTheClipboard->Close();
+    // What the clipboard holds is heard of without asking: it changed hands.
+    EXPECT_TRUE(Until([] { return !wxClipboardHelper::HoldsText(); }));
 
     Client owner(wxT("xclip -i -quiet -selection clipboard"));
     owner.GetInput()->Write("from elsewhere", 14);
@@ -123,6 +126,7 @@ TEST_F(ClipboardTest, TextFromAnotherProgram)
     }
     EXPECT_EQ(text, wxT("from elsewhere"));
     EXPECT_TRUE(wxClipboardHelper::IsTextAvailable());
+    EXPECT_TRUE(Until([] { return wxClipboardHelper::HoldsText(); }));
     static const enum wxDataFormatId htmlOnly[] = {wxDF_HTML};
     EXPECT_FALSE(wxClipboardHelper::IsFormatAvailable(htmlOnly, 1));
     owner.Stop();
@@ -570,6 +574,30 @@ public:
     bool m_maximized;
     int m_raised;
 };
+
+// A choice dialog's list shows every entry, where the toolkit's own sizing
+// hid the last of three.
+TEST(WindowTest, ChoiceDialogShowsAllItsEntries)
+{
+    for (size_t count : {3, 6})
+    {
+        wxArrayString choices;
+        for (size_t n = 0; n < count; n++)
+            choices.Add(wxString::Format(wxT("entry %zu"), n));
+        wxSingleChoiceDialog dlg(GetTestFrame(), wxT("Choose"), wxT("Choices"), choices,
+                                 (void**)NULL, wxCHOICEDLG_STYLE);
+        wxFitChoiceDialog(&dlg);
+        wxListBox* list = NULL;
+        for (wxWindow* child : dlg.GetChildren())
+            if (!list)
+                list = dynamic_cast<wxListBox*>(child);
+        ASSERT_TRUE(list != NULL);
+        dlg.Show();
+        EXPECT_TRUE(Until([&] { return list->GetCountPerPage() >= (int)count; }))
+            << count << " entries, " << list->GetCountPerPage() << " shown";
+        dlg.Hide();
+    }
+}
 
 TEST(WindowTest, PlaceTopLevelWindow)
 {

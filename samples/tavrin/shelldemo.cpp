@@ -90,7 +90,7 @@ void wxTavrinApp::ShowShellDemo(wxWindow* parent)
 
 void wxTavrinApp::OnShellEnter(wxTavrinEvent& event)
 {
-    wxTavrinShell* shell = wxDynamicCast(event.GetEventObject(), wxTavrinShell);
+    wxTavrinShell* shell = dynamic_cast<wxTavrinShell*>(event.GetEventObject());
     wxCHECK_RET(shell, wxT("Invalid shell in wxTavrinApp::OnShellEnter"));
     const wxString text(event.GetString());
 

@@ -351,7 +351,8 @@ void wxTavrinApp::OpenFiles(wxTavrinFrame* frame, wxArrayString& failed)
 {
     const bool notebook = frame->HasNotebook();
     if (m_recurse && notebook)
-        CollectRecursiveFiles(200, frame);
+        CollectRecursiveFiles((size_t)wxMax(0, frame->GetEditorNotebook()->GetMaxPageCount()),
+                              frame);
 
     // Wildcards that were not expanded are reported; folders are skipped.
     wxAppFileNameArray names;

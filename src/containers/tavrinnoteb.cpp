@@ -30,7 +30,7 @@ const int MAX_PAGE_LIMIT = ID_TAVRIN_GOTO_PAGE_END - ID_TAVRIN_GOTO_PAGE_START +
 // The editor of a page, or NULL when the page is no splitter.
 wxTavrin* PageEditor(wxBookCtrlBase& book, size_t page)
 {
-    wxTavrinSplitter* splitter = wxDynamicCast(book.GetPage(page), wxTavrinSplitter);
+    wxTavrinSplitter* splitter = dynamic_cast<wxTavrinSplitter*>(book.GetPage(page));
     return splitter ? splitter->GetEditor() : NULL;
 }
 
@@ -149,7 +149,7 @@ void wxTavrinNotebook::StopEditorEvents()
 {
     for (size_t n = 0; n < GetPageCount(); n++)
     {
-        wxTavrinSplitter* splitter = wxDynamicCast(GetPage(n), wxTavrinSplitter);
+        wxTavrinSplitter* splitter = dynamic_cast<wxTavrinSplitter*>(GetPage(n));
         if (!splitter)
             continue;
         if (splitter->GetEditor1())
@@ -186,7 +186,7 @@ wxTavrinSplitter* wxTavrinNotebook::GetEditorSplitter(int page)
         page = GetSelection();
     if (page < 0 || page >= count)
         page = 0;
-    return wxDynamicCast(GetPage(page), wxTavrinSplitter);
+    return dynamic_cast<wxTavrinSplitter*>(GetPage(page));
 }
 
 wxTavrin* wxTavrinNotebook::GetEditor(int page)
@@ -206,7 +206,7 @@ int wxTavrinNotebook::FindEditorPage(wxTavrin* editor)
         const int page = n < 0 ? selection : n;
         if (page < 0 || page >= count)
             continue;
-        wxTavrinSplitter* splitter = wxDynamicCast(GetPage(page), wxTavrinSplitter);
+        wxTavrinSplitter* splitter = dynamic_cast<wxTavrinSplitter*>(GetPage(page));
         if (splitter && (splitter->GetEditor1() == editor || splitter->GetEditor2() == editor))
             return page;
     }
@@ -236,7 +236,7 @@ wxTavrinSplitter* wxTavrinNotebook::CreateSplitter(wxWindowID id)
     event.SetEventObject(this);
     GetEventHandler()->ProcessEvent(event);
 
-    wxTavrinSplitter* supplied = wxDynamicCast(event.GetEventObject(), wxTavrinSplitter);
+    wxTavrinSplitter* supplied = dynamic_cast<wxTavrinSplitter*>(event.GetEventObject());
     if (supplied)
     {
         wxCHECK_MSG(supplied->GetParent() == this, NULL,
@@ -973,7 +973,7 @@ void wxTavrinNotebook::OnTavrinStateChanged(wxTavrinEvent& event)
 {
     event.Skip();
     const int changed = event.GetStateChange();
-    wxTavrin* editor = wxDynamicCast(event.GetEventObject(), wxTavrin);
+    wxTavrin* editor = dynamic_cast<wxTavrin*>(event.GetEventObject());
 
     if ((changed & (TAVRIN_MODIFIED | TAVRIN_FILENAME)) &&
         m_options.HasOptionBit(TAVRIN_OPTION_NOTEBOOK, TAVRIN_NOTEBOOK_UPDATE_PAGENAMES))

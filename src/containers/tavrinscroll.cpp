@@ -17,7 +17,7 @@ void wxTavrinScrollBar::SetScrollbar(int position, int thumbSize, int range, int
     if (show == IsShown())
         return;
     Show(show);
-    wxTavrinSplitter* splitter = wxDynamicCast(GetParent(), wxTavrinSplitter);
+    wxTavrinSplitter* splitter = dynamic_cast<wxTavrinSplitter*>(GetParent());
     if (splitter)
         splitter->DoSize();
 }

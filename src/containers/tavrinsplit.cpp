@@ -127,7 +127,7 @@ wxTavrin* wxTavrinSplitter::CreateEditor(wxWindowID id)
     event.SetEventObject(this);
     GetEventHandler()->ProcessEvent(event);
 
-    wxTavrin* supplied = wxDynamicCast(event.GetEventObject(), wxTavrin);
+    wxTavrin* supplied = dynamic_cast<wxTavrin*>(event.GetEventObject());
     if (supplied)
     {
         wxCHECK_MSG(supplied->GetParent() == this, NULL,
@@ -300,6 +300,9 @@ void wxTavrinSplitter::SetUseSplitScrollbars(bool use_scrollbars)
             new wxButton(this, ID_TAVRIN_SPLIT_VERTICAL_BUTTON, wxEmptyString, wxDefaultPosition,
                          wxDefaultSize, 0, wxDefaultValidator, wxT("button"));
         m_vertSplitButton->SetCursor(wxCursor(wxCURSOR_SIZEWE));
+        // The buttons are grips of a few pixels.
+        wxLetButtonShrink(m_horizSplitButton);
+        wxLetButtonShrink(m_vertSplitButton);
         m_horizSplitButton->Bind(wxEVT_LEFT_DOWN, &wxTavrinSplitter::OnSplitButtonLeftDown, this);
         m_vertSplitButton->Bind(wxEVT_LEFT_DOWN, &wxTavrinSplitter::OnSplitButtonLeftDown, this);
         return;

@@ -191,7 +191,7 @@ bool EntryTakesBOM(int entry)
 // Shows a value as it is: an "&" in it is no mnemonic.
 void SetValue(wxWindow* dialog, int id, const wxString& value)
 {
-    if (wxControl* control = wxDynamicCast(dialog->FindWindow(id), wxControl))
+    if (wxControl* control = dynamic_cast<wxControl*>(dialog->FindWindow(id)))
         control->SetLabelText(value);
 }
 

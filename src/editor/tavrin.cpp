@@ -193,7 +193,7 @@ wxTavrin* wxTavrin::Clone(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
                           long style, const wxString& name)
 {
     std::unique_ptr<wxObject> obj(GetClassInfo()->CreateObject());
-    wxTavrin* editor = wxDynamicCast(obj.get(), wxTavrin);
+    wxTavrin* editor = dynamic_cast<wxTavrin*>(obj.get());
     wxCHECK_MSG(editor, NULL, wxT("Invalid wxTavrin class to clone"));
     if (!editor->Create(parent, id, pos, size, style, name))
         return NULL;

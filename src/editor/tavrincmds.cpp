@@ -411,6 +411,9 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
         case ID_TAVRIN_PROPERTIES:
             ShowPropertiesDialog();
             return true;
+        case ID_TAVRIN_SHOW_PREF_DIALOG:
+            ShowPrefDialog();
+            return true;
 
         case ID_TAVRIN_SAVE_PREFERENCES:
         {
@@ -451,7 +454,7 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
         {
             const int mode = GetEOLMode();
             const int choice =
-                wxGetSingleChoiceIndex(_("Current EOL : ") + GetEOLModeName(mode),
+                wxAskSingleChoiceIndex(_("Current EOL : ") + GetEOLModeName(mode),
                                        _("Select EOL mode"), GetEOLModeNames(), mode, this);
             if (choice >= 0 && choice != mode)
                 SetPrefOrControl(this, TAVRIN_PREF_EOL_MODE, choice, &wxStyledTextCtrl::SetEOLMode);
@@ -507,6 +510,7 @@ bool wxTavrin::ShowConvertEOLModeDialog()
                              _("Convert End of Line chars"), GetEOLModeNames(), (void**)NULL,
                              wxCHOICEDLG_STYLE);
     dlg.SetSelection(mode);
+    wxFitChoiceDialog(&dlg);
     if (dlg.ShowModal() != wxID_OK)
         return false;
 
@@ -533,8 +537,9 @@ bool wxTavrin::ShowBookmarkDialog()
     if (entries.IsEmpty())
         entries.Add(_("No bookmarks in document"));
 
-    const wxString answer = wxGetSingleChoice(_("Choose a bookmark to go to"), _("Bookmarks"),
+    const int chosen = wxAskSingleChoiceIndex(_("Choose a bookmark to go to"), _("Bookmarks"),
                                               entries, selection, this);
+    const wxString answer = chosen >= 0 ? entries[chosen] : wxString();
     long number = 0;
     if (answer.empty() || !answer.BeforeFirst(wxT(' ')).ToLong(&number) || number < 1)
         return false;

@@ -137,7 +137,7 @@ void wxTavrinComboInserter::RecordCaret()
     // The focus may be on a part of the combo box rather than on itself.
     for (wxWindow* win = wxWindow::FindFocus(); win; win = win->GetParent())
     {
-        Entry* entry = FindEntry(wxDynamicCast(win, wxComboBox));
+        Entry* entry = FindEntry(dynamic_cast<wxComboBox*>(win));
         if (entry)
         {
             entry->caret = (int)entry->combo->GetInsertionPoint();

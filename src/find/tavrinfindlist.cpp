@@ -13,6 +13,7 @@
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ void wxTavrinFindReplacePanel::CreateResultEditor()
     m_resultEditor->SetMarginWidth(2, 0);
     m_resultEditor->SetMarginSensitive(0, true);
     m_resultEditor->SetMarginSensitive(1, true);
+    // A list to look at: no undo, no folds, and nothing listens to its
+    // changes, which makes filling it with many results fast.
+    m_resultEditor->SetUndoCollection(false);
+    m_resultEditor->SetProperty(wxT("fold"), wxT("0"));
+    m_resultEditor->SetModEventMask(0);
     m_resultEditor->SetReadOnly(true);
 }
 
@@ -108,13 +114,13 @@ void wxTavrinFindReplacePanel::FillResults()
     lines.reserve(results.GetCount());
     for (size_t n = 0; n < results.GetCount(); n++)
     {
+        // The part before "|" is ASCII: its characters are its bytes.
         const wxString& result = results[n];
         const size_t bar = result.find(wxT('|'));
-        const std::string shown(
-            (bar == wxString::npos ? result : result.Mid(bar + 1)).utf8_string());
+        const std::string bytes(result.utf8_string());
 
         ResultLine line = {text.size(), 0, 0, 0};
-        text += shown;
+        text.append(bytes, bar == wxString::npos ? 0 : bar + 1, std::string::npos);
         const size_t number = FindLineNumber(text, line.start, text.size(), &line.numberLength);
         if (number != std::string::npos)
         {
@@ -126,6 +132,7 @@ void wxTavrinFindReplacePanel::FillResults()
 
     list->SetReadOnly(false);
     list->ClearAll();
+    list->Allocate((int)text.size() + 1);
     list->AddTextRaw(text.data(), (int)text.size());
     list->SetReadOnly(true);
     list->Colourise(0, -1);
@@ -136,18 +143,26 @@ void wxTavrinFindReplacePanel::FillResults()
         styles.SetEditorStyle(RESULT_STYLE_FILENAME, TAVRIN_STYLE_STRING, list);
         styles.SetEditorStyle(RESULT_STYLE_LINENUMBER, TAVRIN_STYLE_NUMBER, list);
     }
+    // The lexer's styles with the file names and numbers put over them, set
+    // in one go; the whole text counts as styled, so the lexer does not
+    // colour the last line again.
+    const int length = list->GetLength();
+    const wxMemoryBuffer styled(list->GetStyledText(0, length));
+    const char* pairs = (const char*)styled.GetData();
+    std::vector<char> styleBytes(length);
+    for (int n = 0; n < length && 2 * n + 1 < (int)styled.GetDataLen(); n++)
+        styleBytes[n] = pairs[2 * n + 1];
     for (const ResultLine& line : lines)
     {
         if (line.numberLength == 0)
             continue;
-        list->StartStyling((int)line.start);
-        list->SetStyling((int)line.nameLength, RESULT_STYLE_FILENAME);
-        list->StartStyling((int)(line.start + line.numberStart));
-        list->SetStyling((int)line.numberLength, RESULT_STYLE_LINENUMBER);
+        std::fill_n(styleBytes.begin() + line.start, line.nameLength, (char)RESULT_STYLE_FILENAME);
+        std::fill_n(styleBytes.begin() + line.start + line.numberStart, line.numberLength,
+                    (char)RESULT_STYLE_LINENUMBER);
     }
-    // Mark the whole text as styled, so that the lexer does not colour the
-    // last line again over the file name and number.
-    list->StartStyling(list->GetLength());
+    list->StartStyling(0);
+    if (length > 0)
+        list->SetStyleBytes(length, styleBytes.data());
 
     list->IndicateAllStrings(m_data->GetFindString(), (int)m_data->GetFlags(), TAVRIN_INDIC0_MASK);
 }

@@ -323,13 +323,13 @@ void wxTavrinFindReplacePanel::SetData(wxTavrinFindReplaceData* data)
 wxTavrin* wxTavrinFindReplacePanel::GetEditor() const
 {
     wxWindow* target = GetTargetWindow();
-    wxTavrinNotebook* notebook = wxDynamicCast(target, wxTavrinNotebook);
+    wxTavrinNotebook* notebook = dynamic_cast<wxTavrinNotebook*>(target);
     if (notebook)
         return notebook->GetEditor(-1);
-    wxTavrinSplitter* splitter = wxDynamicCast(target, wxTavrinSplitter);
+    wxTavrinSplitter* splitter = dynamic_cast<wxTavrinSplitter*>(target);
     if (splitter)
         return splitter->GetEditor();
-    return wxDynamicCast(target, wxTavrin);
+    return dynamic_cast<wxTavrin*>(target);
 }
 
 void wxTavrinFindReplacePanel::UpdateFindFlags()

@@ -9,6 +9,8 @@
 
 #include <wx/confbase.h>
 
+#include <stdio.h>
+
 const wxString wxTavrinFindReplaceDialogNameStr(wxT("wxTavrinFindReplaceDialogNameStr"));
 
 int wxTavrinFindFlagsToSTC(int flags)
@@ -82,8 +84,15 @@ wxString wxTavrinFindReplaceData::MakeFindAllString(long editor_id, int start_po
                                                     const wxString& fileName, int line_n,
                                                     const wxString& lineText)
 {
-    wxString str;
-    str.Printf(wxT("%ld@%d,%d|%s (%4d) "), editor_id, start_pos, end_pos, fileName, line_n + 1);
+    // "%ld@%d,%d|%s (%4d) ", put together by hand: it is made for every
+    // match of a find all.
+    char head[64], number[32];
+    snprintf(head, sizeof(head), "%ld@%d,%d|", editor_id, start_pos, end_pos);
+    snprintf(number, sizeof(number), " (%4d) ", line_n + 1);
+    wxString str(wxString::FromAscii(head));
+    str.reserve(str.length() + fileName.length() + 8 + lineText.length() + 1);
+    str += fileName;
+    str += wxString::FromAscii(number);
     str += lineText;
     // Every entry is one line of the result list, even the last line of a
     // document that has no line end.

@@ -17,6 +17,10 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <string.h>
+
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace
@@ -34,12 +38,20 @@ const int SCI_SEARCHINTARGET = 2197;
 // One search text with one set of flags over a control. The flags are set
 // and the text converted once, however many matches are looked for, and the
 // control's target is given back afterwards.
+//
+// A plain text searched forwards is looked for in the control's own buffer,
+// as the control compares (its case folding only folds ASCII letters); the
+// control itself checks the word bounds of each candidate and does every
+// other search.
 class TargetSearch
 {
 public:
     TargetSearch(wxStyledTextCtrl* ctrl, const wxString& str, int flags)
         : m_ctrl(ctrl), m_text(str.utf8_string()), m_oldStart(ctrl->GetTargetStart()),
-          m_oldEnd(ctrl->GetTargetEnd())
+          m_oldEnd(ctrl->GetTargetEnd()), m_plain(!(flags & TAVRIN_FR_REGEX)),
+          m_matchCase((flags & TAVRIN_FR_MATCHCASE) != 0),
+          m_wordCheck((flags & (TAVRIN_FR_WHOLEWORD | TAVRIN_FR_WORDSTART)) != 0),
+          m_folded(m_text.begin(), m_text.end(), FoldHash(), FoldEqual())
     {
         ctrl->SetSearchFlags(wxTavrinFindFlagsToSTC(flags));
     }
@@ -54,9 +66,20 @@ public:
     int Find(int from, int to)
     {
         m_ctrl->SetTargetRange(from, to);
-        const int found =
-            (int)m_ctrl->SendMsg(SCI_SEARCHINTARGET, m_text.length(), (wxIntPtr)m_text.data());
-        return found < 0 ? -1 : found; // a regular expression that does not compile gives -2
+        if (!m_plain || from > to)
+            return SearchInTarget();
+
+        const char* begin = m_ctrl->GetRangePointer(from, to - from);
+        const char* end = begin + (to - from);
+        for (const char* hit = Scan(begin, end); hit; hit = Scan(hit + 1, end))
+        {
+            const int pos = from + (int)(hit - begin);
+            m_ctrl->SetTargetRange(pos, pos + (int)m_text.length());
+            if (!m_wordCheck || SearchInTarget() == pos)
+                return pos;
+        }
+        m_ctrl->SetTargetRange(from, to);
+        return -1;
     }
     int GetTargetStart() const { return m_ctrl->GetTargetStart(); }
     int GetTargetEnd() const { return m_ctrl->GetTargetEnd(); }
@@ -69,10 +92,46 @@ public:
     }
 
 private:
+    static unsigned char Fold(char c)
+    {
+        return (c >= 'A' && c <= 'Z') ? (unsigned char)(c - 'A' + 'a') : (unsigned char)c;
+    }
+    struct FoldHash
+    {
+        size_t operator()(char c) const { return Fold(c); }
+    };
+    struct FoldEqual
+    {
+        bool operator()(char a, char b) const { return Fold(a) == Fold(b); }
+    };
+
+    // The first occurrence in [begin, end), or NULL.
+    const char* Scan(const char* begin, const char* end) const
+    {
+        if (begin >= end || (size_t)(end - begin) < m_text.length())
+            return NULL;
+        if (m_matchCase)
+            return (const char*)memmem(begin, end - begin, m_text.data(), m_text.length());
+        const char* hit = std::search(begin, end, m_folded);
+        return hit == end ? NULL : hit;
+    }
+
+    int SearchInTarget()
+    {
+        const int found =
+            (int)m_ctrl->SendMsg(SCI_SEARCHINTARGET, m_text.length(), (wxIntPtr)m_text.data());
+        return found < 0 ? -1 : found; // a regular expression that does not compile gives -2
+    }
+
     wxStyledTextCtrl* m_ctrl;
     const std::string m_text;
     const int m_oldStart;
     const int m_oldEnd;
+    const bool m_plain;
+    const bool m_matchCase;
+    const bool m_wordCheck;
+    const std::boyer_moore_horspool_searcher<std::string::const_iterator, FoldHash, FoldEqual>
+        m_folded;
 };
 
 // Walks over the matches of a document from its start, stepping past a
@@ -419,7 +478,7 @@ wxTavrinFindReplaceDialog* wxTavrin::GetFindReplaceDialog() const
     {
         wxWindow* win = node->GetData();
         if (win->GetName() == wxTavrinFindReplaceDialogNameStr && IsLiveWindow(win))
-            return wxDynamicCast(win, wxTavrinFindReplaceDialog);
+            return dynamic_cast<wxTavrinFindReplaceDialog*>(win);
     }
     return NULL;
 }
@@ -442,13 +501,13 @@ void wxTavrin::ShowFindReplaceDialog(bool find)
     }
 
     wxWindow* parent = GetParent();
-    while (parent && !wxDynamicCast(parent, wxTavrinNotebook))
+    while (parent && !dynamic_cast<wxTavrinNotebook*>(parent))
         parent = parent->GetParent();
     long style = 0;
     if (!parent)
     {
         style = TAVRIN_FR_NOALLDOCS;
-        parent = wxDynamicCast(GetParent(), wxTavrinSplitter) ? GetParent() : this;
+        parent = dynamic_cast<wxTavrinSplitter*>(GetParent()) ? GetParent() : this;
     }
 
     SetCanFind(!GetFindString().empty());
@@ -554,15 +613,24 @@ void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& event)
             const int count = FindAllStrings(findStr, flags, &starts, &ends);
             wxArrayString& results = data->GetFindAllStrings();
             const wxString fileName(GetFileName().GetFullName());
+            if (flags & TAVRIN_FR_FINDALL)
+                results.Alloc(results.GetCount() + count);
+            int lastLine = -1;
+            wxString lineText;
             for (int n = 0; n < count; n++)
             {
                 const int line = LineFromPosition(starts[n]);
-                if ((flags & TAVRIN_FR_BOOKMARKALL) && !(MarkerGet(line) & 1))
+                if ((flags & TAVRIN_FR_BOOKMARKALL) && line != lastLine && !(MarkerGet(line) & 1))
                     MarkerAdd(line, 0);
                 if (flags & TAVRIN_FR_FINDALL)
+                {
+                    if (line != lastLine)
+                        lineText = GetLine(line);
                     results.Add(wxTavrinFindReplaceData::MakeFindAllString(
                         wxTavrinEditorIdentity(this), starts[n], ends[n], fileName, line,
-                        GetLine(line)));
+                        lineText));
+                }
+                lastLine = line;
             }
         }
     }
@@ -596,7 +664,7 @@ void wxTavrin::HandleFindDialogEvent(wxFindDialogEvent& event)
             wxBusyCursor busy;
             count = ReplaceAllStrings(findStr, replaceStr, flags);
         }
-        wxWindow* parent = wxDynamicCast(event.GetEventObject(), wxWindow);
+        wxWindow* parent = dynamic_cast<wxWindow*>(event.GetEventObject());
         wxMessageBox(wxString::Format(_("Replaced %d occurances of\n'%s' with '%s'."), count,
                                       findStr, replaceStr),
                      _("Finished replacing"), wxOK | wxICON_INFORMATION, parent ? parent : this);

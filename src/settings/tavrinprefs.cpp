@@ -172,7 +172,8 @@ const TavrinPrefInit s_prefTable[TAVRIN_PREF__MAX] = {
     {wxT("Fold Styles"), PREF_INT, 1023, NULL},
     {wxT("Fold Margin Style"), PREF_INT, TAVRIN_FOLDMARGIN_STYLE_SQUARES, NULL},
     {wxT("Buffered Draw"), PREF_BOOL, 1, NULL},
-    {wxT("Two Phase Draw"), PREF_BOOL, 0, NULL},
+    // Drawn in one phase, the text's background hides the long-line guide.
+    {wxT("Two Phase Draw"), PREF_BOOL, 1, NULL},
     {wxT("Layout Cache"), PREF_INT, wxSTC_CACHE_PAGE, NULL},
     {wxT("Use Antialiasing"), PREF_BOOL, 1, NULL},
     {wxT("Save Remove Trailing Whitespace"), PREF_BOOL, 0, NULL},

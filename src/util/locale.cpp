@@ -127,8 +127,8 @@ bool wxChooseLanguage(const wxArrayInt& langs, wxLanguage* lang)
     for (size_t n = 0; n < langs.GetCount(); n++)
         names.Add(wxLocale::GetLanguageName(langs[n]));
 
-    const int choice = wxGetSingleChoiceIndex(_("Language"), wxTheApp->GetAppDisplayName(), names,
-                                              NULL, wxDefaultCoord, wxDefaultCoord, true, 200, 150);
+    const int choice =
+        wxAskSingleChoiceIndex(_("Language"), wxTheApp->GetAppDisplayName(), names, 0, NULL);
     if (choice == wxNOT_FOUND)
         return false;
     *lang = (wxLanguage)langs[choice];

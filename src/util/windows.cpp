@@ -6,6 +6,13 @@
 #include <wx/tavrin/wxext.h>
 
 #include <wx/app.h>
+#include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 #include <wx/cmdline.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -19,6 +26,54 @@ void wxShowCommandLineUsage(wxWindow* parent)
     wxTheApp->OnInitCmdLine(parser);
     wxMessageBox(parser.GetUsageString(), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION,
                  parent);
+}
+
+void wxFitChoiceDialog(wxDialog* dlg)
+{
+    wxCHECK_RET(dlg, wxT("Invalid dialog in wxFitChoiceDialog"));
+    wxListBox* list = NULL;
+    for (wxWindow* child : dlg->GetChildren())
+    {
+        if (!list)
+            list = dynamic_cast<wxListBox*>(child);
+    }
+    if (!list || !dlg->GetSizer())
+        return;
+    // A row takes the text's height and the theme's padding around it.
+    const int rows = wxMax(1, wxMin((int)list->GetCount(), 15));
+    const int height = rows * (list->GetCharHeight() + 8) + 8;
+    if (list->GetBestSize().y >= height)
+        return;
+    list->SetMinSize(wxSize(list->GetBestSize().x, height));
+    dlg->GetSizer()->SetSizeHints(dlg);
+    dlg->Centre();
+}
+
+void wxLetButtonShrink(wxWindow* button)
+{
+    wxCHECK_RET(button, wxT("Invalid button in wxLetButtonShrink"));
+#ifdef __WXGTK__
+    GtkWidget* widget = button->GetHandle();
+    if (!widget)
+        return;
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(
+        css, "* { padding: 0; margin: 0; min-width: 0; min-height: 0; border-width: 0; }", -1,
+        NULL);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+#endif
+}
+
+int wxAskSingleChoiceIndex(const wxString& message, const wxString& caption,
+                           const wxArrayString& choices, int initial, wxWindow* parent)
+{
+    wxSingleChoiceDialog dlg(parent, message, caption, choices, (void**)NULL, wxCHOICEDLG_STYLE);
+    if (initial >= 0 && initial < (int)choices.GetCount())
+        dlg.SetSelection(initial);
+    wxFitChoiceDialog(&dlg);
+    return dlg.ShowModal() == wxID_OK ? dlg.GetSelection() : wxNOT_FOUND;
 }
 
 void wxPlaceTopLevelWindow(wxTopLevelWindow* win, const wxPoint& pos, const wxSize& size,
@@ -51,7 +106,7 @@ void wxPlaceOverParent(wxTopLevelWindow* win, wxWindow* parent)
     wxCHECK_RET(win, wxT("Invalid window in wxPlaceOverParent"));
 
     wxWindow* ref = parent ? wxGetTopLevelParent(parent) : wxTheApp->GetTopWindow();
-    wxTopLevelWindow* refTop = wxDynamicCast(ref, wxTopLevelWindow);
+    wxTopLevelWindow* refTop = dynamic_cast<wxTopLevelWindow*>(ref);
     if (!refTop || refTop == win)
         return;
 

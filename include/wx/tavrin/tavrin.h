@@ -221,6 +221,8 @@ public:
     bool ShowBookmarkDialog();
     // The document properties, where the encoding of the next save is chosen.
     void ShowPropertiesDialog();
+    // The preference dialog with all its pages, on this editor's sets.
+    void ShowPrefDialog();
     // Asks for a format and a file and exports to it; whether it was written.
     bool ShowExportDialog();
 

@@ -7,9 +7,14 @@
 #define _WX_TAVRIN_TAVRINDLGS_H_
 
 #include <wx/tavrin/tavrindefs.h>
+#include <wx/tavrin/tavrinlangs.h>
+#include <wx/tavrin/tavrinprefs.h>
+#include <wx/tavrin/tavrinstyls.h>
 
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
+#include <wx/panel.h>
+#include <wx/recguard.h>
 #include <wx/sizer.h>
 
 class WXDLLIMPEXP_FWD_CORE wxListBox;
@@ -160,6 +165,392 @@ protected:
 
 private:
     wxDECLARE_ABSTRACT_CLASS(wxTavrinFileDialog);
+};
+
+// ===========================================================================
+// Preference dialog: pages that edit copies of a preference, styles and
+// languages set; Apply and OK copy them back and update every editor
+// ===========================================================================
+
+class WXDLLIMPEXP_FWD_CORE wxListbook;
+class WXDLLIMPEXP_FWD_CORE wxBookCtrlEvent;
+class WXDLLIMPEXP_FWD_CORE wxNotebook;
+class WXDLLIMPEXP_FWD_CORE wxChoice;
+class WXDLLIMPEXP_FWD_CORE wxCheckBox;
+class WXDLLIMPEXP_FWD_CORE wxButton;
+class WXDLLIMPEXP_FWD_CORE wxSpinCtrl;
+class WXDLLIMPEXP_FWD_CORE wxTextCtrl;
+class WXDLLIMPEXP_FWD_CORE wxStaticText;
+class WXDLLIMPEXP_FWD_CORE wxColourData;
+class WXDLLIMPEXP_FWD_STC wxStyledTextEvent;
+
+// The pages of the dialog, one bit each, and what each needs.
+enum TavrinPrefPage_Type
+{
+    TAVRIN_PREF_PAGE_SHOW_VIEW = 0x01,         // preferences
+    TAVRIN_PREF_PAGE_SHOW_TABSEOL = 0x02,      // preferences
+    TAVRIN_PREF_PAGE_SHOW_FOLDWRAP = 0x04,     // preferences
+    TAVRIN_PREF_PAGE_SHOW_PRINT = 0x08,        // preferences
+    TAVRIN_PREF_PAGE_SHOW_LOADSAVE = 0x10,     // preferences
+    TAVRIN_PREF_PAGE_SHOW_HIGHLIGHTING = 0x20, // preferences
+    TAVRIN_PREF_PAGE_SHOW_STYLES = 0x40,       // styles
+    TAVRIN_PREF_PAGE_SHOW_LANGS = 0x80,        // styles and languages
+
+    TAVRIN_PREF_PAGE_SHOW_ALL = 0xFF
+};
+
+// Window ids of the dialog's listbook and of the list editors of its pages.
+enum
+{
+    ID_TAVRIN_PREFDLG_LISTBOOK = 2259,
+    ID_TAVRIN_PREFDLG_STYLE_EDITOR = 2279
+};
+
+// Control identifiers of the preference dialog. The control of a preference
+// has the id ID_TAVRINDLG_PREF__FIRST plus the preference id.
+enum
+{
+    ID_TAVRINDLG_PREF__FIRST = 20200,
+    ID_TAVRINDLG_PREF__LAST = ID_TAVRINDLG_PREF__FIRST + TAVRIN_PREF__MAX - 1,
+
+    ID_TAVRINDLG_STYLE_NOTEBOOK = 20300,
+    ID_TAVRINDLG_STYLE_COLOUR_EDITOR,
+    ID_TAVRINDLG_STYLE_LEXER_EDITOR,
+    ID_TAVRINDLG_STYLE_HELP_TEXT,
+    ID_TAVRINDLG_STYLE_LANG_CHOICE,
+    ID_TAVRINDLG_STYLE_FONT_CHECKBOX,
+    ID_TAVRINDLG_STYLE_FONT_BUTTON,
+    ID_TAVRINDLG_STYLE_FACE_CHOICE,
+    ID_TAVRINDLG_STYLE_FONTSIZE_CHECKBOX,
+    ID_TAVRINDLG_STYLE_FONTSIZE_SPIN,
+    ID_TAVRINDLG_STYLE_ATTRIBUTES_CHECKBOX,
+    ID_TAVRINDLG_STYLE_BOLD_CHECKBOX,
+    ID_TAVRINDLG_STYLE_ITALICS_CHECKBOX,
+    ID_TAVRINDLG_STYLE_UNDERLINE_CHECKBOX,
+    ID_TAVRINDLG_STYLE_EOLFILL_CHECKBOX,
+    ID_TAVRINDLG_STYLE_FORE_CHECKBOX,
+    ID_TAVRINDLG_STYLE_FORE_BUTTON,
+    ID_TAVRINDLG_STYLE_BACK_CHECKBOX,
+    ID_TAVRINDLG_STYLE_BACK_BUTTON,
+
+    ID_TAVRINDLG_LANG_CHOICE = 20330,
+    ID_TAVRINDLG_LANG_FILEPATTERN_TEXT,
+    ID_TAVRINDLG_LANG_NOTEBOOK,
+    ID_TAVRINDLG_LANG_STYLE_CHOICE,
+    ID_TAVRINDLG_LANG_STYLE_EDITOR,
+    ID_TAVRINDLG_LANG_KEYWORD_CHOICE,
+    ID_TAVRINDLG_LANG_KEYWORDDEFAULT_TEXT,
+    ID_TAVRINDLG_LANG_KEYWORDUSER_TEXT,
+    ID_TAVRINDLG_LANG_HELP_TEXT
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinPrefPageData: what the dialog edits; copies share one data
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinPrefPageData_RefData : public wxObjectRefData
+{
+public:
+    wxTavrinPrefPageData_RefData() : m_lang_n(TAVRIN_LANG_NULL), m_editor(NULL), m_options(0) {}
+
+    wxTavrinPrefs m_prefs;
+    wxTavrinStyles m_styles;
+    wxTavrinLangs m_langs;
+    int m_lang_n;       // language of the edited document
+    wxTavrin* m_editor; // not owned, may be NULL
+    int m_options;      // TAVRIN_PREF_PAGE_SHOW_XXX
+};
+
+class WXDLLIMPEXP_TAVRIN wxTavrinPrefPageData : public wxObject
+{
+public:
+    wxTavrinPrefPageData() {}
+    // Any of the sets may be empty.
+    wxTavrinPrefPageData(const wxTavrinPrefs& prefs, const wxTavrinStyles& styles,
+                         const wxTavrinLangs& langs, int lang_n, wxTavrin* editor, int options);
+    wxTavrinPrefPageData(const wxTavrinPrefPageData& data) : wxObject() { Ref(data); }
+    wxTavrinPrefPageData& operator=(const wxTavrinPrefPageData& data)
+    {
+        if (this != &data)
+            Ref(data);
+        return *this;
+    }
+
+    bool IsOk() const { return m_refData != NULL; }
+
+    // The sets are shared with the data: changing them changes the data's.
+    wxTavrinPrefs& GetPrefs() const;
+    wxTavrinStyles& GetStyles() const;
+    wxTavrinLangs& GetLangs() const;
+    int GetLanguageId() const;
+    void SetLanguageId(int lang_n);
+    wxTavrin* GetEditor() const;
+    int GetOptions() const;
+
+protected:
+    wxTavrinPrefPageData_RefData* GetPageRefData() const
+    {
+        return static_cast<wxTavrinPrefPageData_RefData*>(m_refData);
+    }
+    virtual wxObjectRefData* CreateRefData() const wxOVERRIDE;
+    virtual wxObjectRefData* CloneRefData(const wxObjectRefData* data) const wxOVERRIDE;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wxTavrinPrefPageData);
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinPrefDialogPageBase: a page of the dialog; it edits the working
+// copies (the dialog's own page data) of the sets in use (the page data the
+// dialog was given)
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinPrefDialogPageBase : public wxPanel
+{
+public:
+    wxTavrinPrefDialogPageBase(const wxTavrinPrefPageData& prefData,
+                               const wxTavrinPrefPageData& editorPrefData, wxWindow* parent,
+                               wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                               const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                               const wxString& name = wxT("wxTavrinPrefDialogPageBase"));
+
+    // The controls into the working copies.
+    virtual void GetControlValues() = 0;
+    // The working copies into the controls.
+    virtual void SetControlValues() = 0;
+    // The working copies into the sets in use; no editor is updated.
+    virtual void Apply() = 0;
+    // The working copies back to the defaults of this page.
+    virtual void Reset() = 0;
+    // Whether the working copy differs from the set in use.
+    virtual bool IsModified() { return true; }
+
+    // The sets in use and the working copies.
+    const wxTavrinPrefPageData& GetPrefData() const { return m_prefData; }
+    const wxTavrinPrefPageData& GetEditorPrefData() const { return m_editorPrefData; }
+
+protected:
+    wxTavrinPrefPageData m_prefData;
+    wxTavrinPrefPageData m_editorPrefData;
+
+private:
+    wxDECLARE_ABSTRACT_CLASS(wxTavrinPrefDialogPageBase);
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinPrefDialogPagePrefs: one of the six pages of preferences
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinPrefDialogPagePrefs : public wxTavrinPrefDialogPageBase
+{
+public:
+    // page is the TAVRIN_PREF_PAGE_SHOW_XXX bit of one preference page.
+    wxTavrinPrefDialogPagePrefs(const wxTavrinPrefPageData& prefData,
+                                const wxTavrinPrefPageData& editorPrefData, int page,
+                                wxWindow* parent, wxWindowID id = wxID_ANY,
+                                const wxPoint& pos = wxDefaultPosition,
+                                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                                const wxString& name = wxT("wxTavrinPrefDialogPagePrefs"));
+
+    virtual void GetControlValues() wxOVERRIDE;
+    virtual void SetControlValues() wxOVERRIDE;
+    virtual void Apply() wxOVERRIDE;
+    virtual void Reset() wxOVERRIDE;
+    virtual bool IsModified() wxOVERRIDE;
+
+    int GetPage() const { return m_page; }
+
+protected:
+    int m_page;
+    // The control id of each preference, -1 where this page has none.
+    int m_prefControlIds[TAVRIN_PREF__MAX];
+
+private:
+    wxDECLARE_ABSTRACT_CLASS(wxTavrinPrefDialogPagePrefs);
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinPrefDialogPageStyles: the styles with live previews
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinPrefDialogPageStyles : public wxTavrinPrefDialogPageBase
+{
+public:
+    wxTavrinPrefDialogPageStyles(const wxTavrinPrefPageData& prefData,
+                                 const wxTavrinPrefPageData& editorPrefData, wxWindow* parent,
+                                 wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                                 const wxString& name = wxT("wxTavrinPrefDialogPageStyles"));
+
+    virtual void GetControlValues() wxOVERRIDE;
+    virtual void SetControlValues() wxOVERRIDE;
+    virtual void Apply() wxOVERRIDE;
+    virtual void Reset() wxOVERRIDE;
+    virtual bool IsModified() wxOVERRIDE;
+
+    // The style id shown in the controls.
+    int GetCurrentStyle() const { return m_current_style; }
+    // Make a style current as a click on its line of a list does: the
+    // "Editor Colors" list for ids of 10000 and more, else "Lexer Styles".
+    // False when the style is on no line of that list.
+    bool SelectStyle(int style_n);
+
+    // Refill both lists from the working styles set.
+    void RepaintStyleEditors();
+
+    // The face names of the system, sorted, fixed-width ones marked with a
+    // leading "*"; enumerated once for the run of the program.
+    static const wxArrayString& GetFontFaceNames();
+    // The colour data of the colour dialogs, with its custom colours.
+    static wxColourData& GetColourData();
+
+protected:
+    void CreateControls();
+    void SetupStyleEditor(wxTavrin* editor);
+    void FillStyleEditor(wxTavrin* editor, const wxArrayString& lines, const wxArrayInt& styles);
+    // The style ids shown by the lines of a list.
+    const wxArrayInt& GetListStyles(wxTavrin* editor) const;
+    wxTavrin* GetVisibleList() const;
+    void MarkLine(wxTavrin* editor, int line);
+    void ChooseColour(bool foreground);
+
+    void OnListClick(wxStyledTextEvent& event);
+    void OnListDClick(wxStyledTextEvent& event);
+    void OnNotebookPageChanged(wxBookCtrlEvent& event);
+    void OnLanguageChoice(wxCommandEvent& event);
+    void OnControl(wxCommandEvent& event);
+
+    wxNotebook* m_notebook;
+    wxTavrin* m_colourEditor;
+    wxTavrin* m_styleEditor;
+    wxChoice* m_langChoice;
+    wxCheckBox* m_fontCheck;
+    wxButton* m_fontButton;
+    wxChoice* m_faceChoice;
+    wxCheckBox* m_sizeCheck;
+    wxSpinCtrl* m_sizeSpin;
+    wxCheckBox* m_attrCheck;
+    wxCheckBox* m_boldCheck;
+    wxCheckBox* m_italicCheck;
+    wxCheckBox* m_underlineCheck;
+    wxCheckBox* m_eolFillCheck;
+    wxCheckBox* m_foreCheck;
+    wxButton* m_foreButton;
+    wxCheckBox* m_backCheck;
+    wxButton* m_backButton;
+
+    wxArrayInt m_colourStyles; // style id of each line of "Editor Colors"
+    wxArrayInt m_lexerStyles;  // style id of each line of "Lexer Styles"
+    int m_colourLine;          // marked line of each list
+    int m_lexerLine;
+    int m_current_style;
+    wxRecursionGuardFlag m_rGuard_OnControl = 0;
+
+private:
+    wxDECLARE_ABSTRACT_CLASS(wxTavrinPrefDialogPageStyles);
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinPrefDialogPageLangs: file patterns, style maps and keywords
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinPrefDialogPageLangs : public wxTavrinPrefDialogPageBase
+{
+public:
+    wxTavrinPrefDialogPageLangs(const wxTavrinPrefPageData& prefData,
+                                const wxTavrinPrefPageData& editorPrefData, wxWindow* parent,
+                                wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                                const wxString& name = wxT("wxTavrinPrefDialogPageLangs"));
+
+    virtual void GetControlValues() wxOVERRIDE;
+    virtual void SetControlValues() wxOVERRIDE;
+    virtual void Apply() wxOVERRIDE;
+    virtual void Reset() wxOVERRIDE;
+    virtual bool IsModified() wxOVERRIDE;
+
+    // The language shown and the current entry of its style map.
+    int GetCurrentLanguage() const { return m_current_lang; }
+    int GetCurrentStyleEntry() const { return m_current_entry; }
+    // Make a style map entry current, as a click on its line does.
+    bool SelectStyleEntry(int entry);
+
+protected:
+    void CreateControls();
+    void FillStyleList();
+    void ShowKeyWords();
+
+    void OnChoice(wxCommandEvent& event);
+    void OnListClick(wxStyledTextEvent& event);
+
+    wxChoice* m_langChoice;
+    wxTextCtrl* m_patternText;
+    wxNotebook* m_notebook;
+    wxChoice* m_styleChoice;
+    wxTavrin* m_styleEditor;
+    wxChoice* m_keywordChoice;
+    wxTextCtrl* m_defaultKeywords;
+    wxTextCtrl* m_userKeywords;
+
+    bool m_usable; // false when the document's language is not in the list
+    int m_current_lang;
+    int m_current_entry;
+    int m_current_keywords;
+    wxRecursionGuardFlag m_rGuard_OnChoice = 0;
+
+private:
+    wxDECLARE_ABSTRACT_CLASS(wxTavrinPrefDialogPageLangs);
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinPrefDialog: the listbook of pages and the OK, Cancel, Apply and
+// "Default" buttons
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinPrefDialog : public wxDialog
+{
+public:
+    wxTavrinPrefDialog() : m_listBook(NULL) {}
+    wxTavrinPrefDialog(const wxTavrinPrefPageData& prefData, wxWindow* parent,
+                       wxWindowID id = wxID_ANY,
+                       long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+                       const wxString& name = wxT("wxTavrinPrefDialog"));
+    virtual ~wxTavrinPrefDialog();
+
+    bool Create(const wxTavrinPrefPageData& prefData, wxWindow* parent, wxWindowID id = wxID_ANY,
+                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+                const wxString& name = wxT("wxTavrinPrefDialog"));
+
+    // The page data given (the sets in use) and the dialog's working copies.
+    const wxTavrinPrefPageData& GetPrefData() const { return m_prefData; }
+    const wxTavrinPrefPageData& GetEditorPrefData() const { return m_editorPrefData; }
+
+    wxListbook* GetListbook() const { return m_listBook; }
+    size_t GetPageCount() const;
+    wxTavrinPrefDialogPageBase* GetPage(size_t n) const;
+    // The page of a TAVRIN_PREF_PAGE_SHOW_XXX bit, NULL when not shown.
+    wxTavrinPrefDialogPageBase* FindPage(int page_bit) const;
+
+    // The working copies into the sets in use, then every editor updated.
+    void Apply();
+
+    // The page selected when the last dialog closed, for the next one.
+    static int m_currentSelection;
+
+protected:
+    void OnButton(wxCommandEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+
+    wxTavrinPrefPageData m_prefData;
+    wxTavrinPrefPageData m_editorPrefData;
+    wxListbook* m_listBook;
+    wxArrayInt m_pageBits; // the bit of each page shown
+    wxRecursionGuardFlag m_rGuard_OnApply = 0;
+    wxRecursionGuardFlag m_rGuard_OnReset = 0;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wxTavrinPrefDialog);
+    wxDECLARE_EVENT_TABLE();
 };
 
 // ===========================================================================

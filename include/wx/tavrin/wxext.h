@@ -20,6 +20,7 @@
 #include <functional>
 
 class WXDLLIMPEXP_FWD_BASE wxOutputStream;
+class WXDLLIMPEXP_FWD_CORE wxDialog;
 class WXDLLIMPEXP_FWD_CORE wxFrame;
 class WXDLLIMPEXP_FWD_CORE wxMenu;
 class WXDLLIMPEXP_FWD_CORE wxMenuBar;
@@ -122,6 +123,18 @@ WXDLLIMPEXP_TAVRIN bool wxChooseLanguage(const wxArrayInt& langs, wxLanguage* la
 // ----------------------------------------------------------------------------
 
 WXDLLIMPEXP_TAVRIN void wxShowCommandLineUsage(wxWindow* parent);
+
+// Gives the list of a choice dialog the height of all its entries (fifteen
+// at most, the rest scrolled): the toolkit sizes it for fewer rows than it
+// draws, so the last entries were hidden.
+WXDLLIMPEXP_TAVRIN void wxFitChoiceDialog(wxDialog* dlg);
+// Lets a button be smaller than the theme's padding and borders (a grip of
+// a few pixels), which the toolkit would otherwise warn about at each size.
+WXDLLIMPEXP_TAVRIN void wxLetButtonShrink(wxWindow* button);
+// A single choice asked with such a list: the index chosen, or wxNOT_FOUND.
+WXDLLIMPEXP_TAVRIN int wxAskSingleChoiceIndex(const wxString& message, const wxString& caption,
+                                              const wxArrayString& choices, int initial,
+                                              wxWindow* parent);
 WXDLLIMPEXP_TAVRIN void wxPlaceTopLevelWindow(wxTopLevelWindow* win,
                                               const wxPoint& pos = wxDefaultPosition,
                                               const wxSize& size = wxDefaultSize,
