@@ -564,4 +564,15 @@ TEST_F(FrameTest, StatusBarAndEditorItemsFollowTheEditor)
     EXPECT_TRUE(menuBar->IsEnabled(wxID_SAVEAS));
 }
 
+TEST_F(FrameTest, FullScreenByItsKey)
+{
+    MakeFrame(true);
+    Press(m_frame->GetEditor(), WXK_F11);
+    EXPECT_TRUE(Until([this] { return m_frame->IsFullScreen(); }));
+    EXPECT_TRUE(m_frame->GetMenuBar()->IsChecked(ID_TAVRIN_SHOW_FULLSCREEN));
+    Press(m_frame->GetEditor(), WXK_F11);
+    EXPECT_TRUE(Until([this] { return !m_frame->IsFullScreen(); }));
+    EXPECT_FALSE(m_frame->GetMenuBar()->IsChecked(ID_TAVRIN_SHOW_FULLSCREEN));
+}
+
 } // namespace

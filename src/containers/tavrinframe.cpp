@@ -640,9 +640,17 @@ bool wxTavrinFrame::HandleMenuEvent(wxCommandEvent& event)
     switch (id)
     {
         case ID_TAVRIN_SHOW_FULLSCREEN:
-            ShowFullScreen(event.IsChecked(), wxFULLSCREEN_ALL);
+        {
+            // The menu item toggles its check before the event; the key (F11)
+            // sends the item's command without, which asks for no change:
+            // that toggles too, so the key enters and leaves full screen.
+            bool show = event.IsChecked();
+            if (show == IsFullScreen())
+                show = !show;
+            ShowFullScreen(show, wxFULLSCREEN_ALL);
             UpdateAllItems();
             return true;
+        }
         case ID_TAVRIN_SHOW_SIDEBAR:
             ShowSidebar(event.IsChecked());
             return true;
@@ -915,6 +923,8 @@ void wxTavrinFrame::UpdateFileTreeCtrl()
         if (!item.IsOk())
             continue;
 
+        // The tree control does not delete data that is replaced.
+        delete tree->GetItemData(item);
         tree->SetItemData(item, new wxTavrinTreeItemData(data));
         dropStale(item);
         tree->SetItemTextColour(item, data.m_modified ? *wxRED : *wxBLACK);

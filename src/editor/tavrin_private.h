@@ -8,6 +8,9 @@
 
 #include <wx/tavrin/tavrin.h>
 
+#include <string>
+#include <vector>
+
 class WXDLLIMPEXP_FWD_CORE wxMenu;
 class WXDLLIMPEXP_FWD_CORE wxMenuBar;
 class WXDLLIMPEXP_FWD_CORE wxToolBar;
@@ -39,5 +42,30 @@ inline void wxTavrinToggleBookmark(wxStyledTextCtrl& ctrl, int line)
     else
         ctrl.MarkerAdd(line, 0);
 }
+
+// Shared by the text tools.
+namespace tavrin_tools
+{
+
+// The line range of a text tool: 0 with -1 is the whole document; otherwise
+// a negative top or bottom is the line of the selection start or end.
+void GetLineRange(const wxStyledTextCtrl& ctrl, int* top, int* bottom);
+
+// One change within a line: the bytes from start to end become text.
+struct LineChange
+{
+    int line;
+    int start;
+    int end;
+    std::string text;
+};
+typedef std::vector<LineChange> LineChanges;
+
+// Make the changes, in document order, as one undo action and keep the view:
+// the selection, moved with the text or left where it was, and the scroll
+// position.
+void ReplaceLines(wxTavrin& ctrl, const LineChanges& changes, bool move_selection);
+
+} // namespace tavrin_tools
 
 #endif // _TAVRIN_TAVRIN_PRIVATE_H_

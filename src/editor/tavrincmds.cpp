@@ -301,6 +301,12 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
         case ID_TAVRIN_EXPORT:
             ShowExportDialog();
             return true;
+        case ID_TAVRIN_INSERT_TEXT:
+            ShowInsertTextDialog();
+            return true;
+        case ID_TAVRIN_COLUMNIZE:
+            ShowColumnizeDialog();
+            return true;
         case ID_TAVRIN_COPY_PRIMARY:
             wxClipboardHelper::SetText(GetSelectedText(), wxClipboardHelper::Both);
             return true;

@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+using namespace tavrin_tools;
+
 namespace
 {
 
@@ -36,36 +38,6 @@ private:
     wxStyledTextCtrl& m_ctrl;
     wxDECLARE_NO_COPY_CLASS(UndoAction);
 };
-
-// The line range of a text tool: 0 with -1 is the whole document; otherwise
-// a negative top or bottom is the line of the selection start or end.
-void GetLineRange(const wxStyledTextCtrl& ctrl, int* top, int* bottom)
-{
-    const int lastLine = ctrl.GetLineCount() - 1;
-    if (*top == 0 && *bottom == -1)
-    {
-        *bottom = lastLine;
-        return;
-    }
-    if (*top < 0)
-        *top = ctrl.LineFromPosition(ctrl.GetSelectionStart());
-    if (*bottom < 0)
-        *bottom = ctrl.LineFromPosition(ctrl.GetSelectionEnd());
-    *top = wxClip(*top, 0, lastLine);
-    *bottom = wxClip(*bottom, 0, lastLine);
-    if (*top > *bottom)
-        std::swap(*top, *bottom);
-}
-
-// One change within a line: the bytes from start to end become text.
-struct LineChange
-{
-    int line;
-    int start;
-    int end;
-    std::string text;
-};
-typedef std::vector<LineChange> LineChanges;
 
 // Whether text may be replaced across the start of the line: the line is
 // then removed and made anew, which would lose its markers, or show it
@@ -190,9 +162,27 @@ int MapPosition(const LineChanges& changes, int pos)
     return pos + shift;
 }
 
-// Make the changes and keep the view: the selection, moved with the text or
-// left where it was, and the scroll position.
-void ReplaceLines(wxTavrin& ctrl, const LineChanges& changes, bool move_selection)
+} // namespace
+
+void tavrin_tools::GetLineRange(const wxStyledTextCtrl& ctrl, int* top, int* bottom)
+{
+    const int lastLine = ctrl.GetLineCount() - 1;
+    if (*top == 0 && *bottom == -1)
+    {
+        *bottom = lastLine;
+        return;
+    }
+    if (*top < 0)
+        *top = ctrl.LineFromPosition(ctrl.GetSelectionStart());
+    if (*bottom < 0)
+        *bottom = ctrl.LineFromPosition(ctrl.GetSelectionEnd());
+    *top = wxClip(*top, 0, lastLine);
+    *bottom = wxClip(*bottom, 0, lastLine);
+    if (*top > *bottom)
+        std::swap(*top, *bottom);
+}
+
+void tavrin_tools::ReplaceLines(wxTavrin& ctrl, const LineChanges& changes, bool move_selection)
 {
     if (changes.empty())
         return;
@@ -229,8 +219,6 @@ void ReplaceLines(wxTavrin& ctrl, const LineChanges& changes, bool move_selectio
     ctrl.SetFirstVisibleLine(firstLine);
     ctrl.SetXOffset(xOffset);
 }
-
-} // namespace
 
 void wxTavrin::IndentLines(int amount, int top_line, int bottom_line)
 {

@@ -176,6 +176,21 @@ public:
     void ChangeCase(bool upper);
     // Paste lines of text as a rectangular block at a position (-1: the caret).
     void PasteRectangular(const wxString& str, int pos = -1);
+    // Insert text into every line of a range: at the line end for a negative
+    // col, otherwise after col characters, blanks added to reach it. The
+    // selection moves with the text. False for an empty text.
+    bool InsertTextAtCol(int col, const wxString& text, int top_line = -1, int bottom_line = -1);
+    // Align the lines of a range into columns: fields end before a character
+    // of splitBefore (and blanks), after one of splitAfter, after the closing
+    // character of a preserve pair ("\"\" ()"), and the rest of a line after
+    // one of ignoreAfter is one field. False, changing nothing, for fewer
+    // than two lines.
+    bool Columize(int top_line, int bottom_line, const wxString& splitBefore,
+                  const wxString& splitAfter, const wxString& preserve,
+                  const wxString& ignoreAfter);
+    // Replace a line's text, with its end of line when include_newline; a
+    // line past the end is made first. The target is kept on its text.
+    void SetLineText(int line, const wxString& text, bool include_newline = false);
 
     // Set the lexer and pass it the lexer properties set so far ("fold" and
     // the preferences' fold styles): the control keeps them, but gives them
@@ -225,6 +240,12 @@ public:
     void ShowPrefDialog();
     // Asks for a format and a file and exports to it; whether it was written.
     bool ShowExportDialog();
+    // Insert text before, after or at a column of the selected lines, or
+    // around the selection; false when cancelled.
+    bool ShowInsertTextDialog();
+    // Align the selected lines into columns; true when the selection was
+    // replaced.
+    bool ShowColumnizeDialog();
 
     // ------------------------------------------------------------------
     // Find and replace. Positions and lengths are the control's byte

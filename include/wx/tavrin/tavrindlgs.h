@@ -7,6 +7,7 @@
 #define _WX_TAVRIN_TAVRINDLGS_H_
 
 #include <wx/tavrin/tavrindefs.h>
+#include <wx/tavrin/tavrinfindr.h>
 #include <wx/tavrin/tavrinlangs.h>
 #include <wx/tavrin/tavrinprefs.h>
 #include <wx/tavrin/tavrinstyls.h>
@@ -16,6 +17,8 @@
 #include <wx/panel.h>
 #include <wx/recguard.h>
 #include <wx/sizer.h>
+
+#include <memory>
 
 class WXDLLIMPEXP_FWD_CORE wxListBox;
 class WXDLLIMPEXP_FWD_CORE wxUpdateUIEvent;
@@ -568,5 +571,173 @@ WXDLLIMPEXP_TAVRIN wxAboutDialogInfo wxTavrinGetAboutInfo();
 
 // Shows the about box, modal, over parent.
 WXDLLIMPEXP_TAVRIN void wxTavrinAboutDialog(wxWindow* parent);
+
+// ===========================================================================
+// Insert text and columnize: the two text tools that show their effect on a
+// copy of the selected text before it is changed
+// ===========================================================================
+
+class WXDLLIMPEXP_FWD_CORE wxComboBox;
+class WXDLLIMPEXP_FWD_CORE wxCheckBox;
+class WXDLLIMPEXP_FWD_CORE wxMenu;
+class WXDLLIMPEXP_FWD_CORE wxStaticText;
+class WXDLLIMPEXP_FWD_CORE wxSpinCtrl;
+class WXDLLIMPEXP_FWD_CORE wxIdleEvent;
+class WXDLLIMPEXP_FWD_CORE wxSpinEvent;
+
+// Control identifiers of the insert text and columnize dialogs.
+enum
+{
+    ID_TAVRINDLG_INSERT_PREPEND_RADIOBUTTON = 10,
+    ID_TAVRINDLG_INSERT_APPEND_RADIOBUTTON,
+    ID_TAVRINDLG_INSERT_COLUMN_RADIOBUTTON,
+    ID_TAVRINDLG_INSERT_SURROUND_RADIOBUTTON,
+
+    ID_TAVRINDLG_INSERT_COLUMN_SPINCTRL = 20056,
+    ID_TAVRINDLG_INSERT_PREPEND_TEXT,
+    ID_TAVRINDLG_INSERT_PREPEND_COMBO,
+    ID_TAVRINDLG_INSERT_PREPEND_BITMAPBUTTON,
+    ID_TAVRINDLG_INSERT_APPEND_COMBO,
+    ID_TAVRINDLG_INSERT_APPEND_BITMAPBUTTON,
+    ID_TAVRINDLG_INSERT_EDITOR, // 20062
+
+    ID_TAVRINDLG_COLUMNIZE_BEFORE_COMBO = 20100,
+    ID_TAVRINDLG_COLUMNIZE_FORMAT_BUTTON,
+    ID_TAVRINDLG_COLUMNIZE_AFTER_COMBO,
+    ID_TAVRINDLG_COLUMNIZE_ORIGINAL_BUTTON,
+    ID_TAVRINDLG_COLUMNIZE_PRESERVE_COMBO,
+    ID_TAVRINDLG_COLUMNIZE_UPDATE_CHECKBOX,
+    ID_TAVRINDLG_COLUMNIZE_IGNORE_COMBO,
+    ID_TAVRINDLG_COLUMNIZE_EDITOR // 20107
+};
+
+// The modes of the insert text dialog: the checked radio button's id less
+// ID_TAVRINDLG_INSERT_PREPEND_RADIOBUTTON.
+enum TavrinInsertText_Mode
+{
+    TAVRIN_INSERTTEXT_PREPEND,
+    TAVRIN_INSERTTEXT_APPEND,
+    TAVRIN_INSERTTEXT_ATCOLUMN,
+    TAVRIN_INSERTTEXT_SURROUND
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinInsertTextDialog: text to put before, after or at a column of each
+// selected line, or around the selection, with a preview of the result
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinInsertTextDialog : public wxDialog
+{
+public:
+    // Makes the dialog on the editor, its parent.
+    wxTavrinInsertTextDialog(wxTavrin* editor,
+                             long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    virtual ~wxTavrinInsertTextDialog();
+
+    bool Create(wxTavrin* editor, long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+
+    // The text the preview starts from.
+    void SetOriginalText(const wxString& text);
+
+    wxString GetPrependText() const { return m_prependText; }
+    wxString GetAppendText() const { return m_appendText; }
+    int GetMode() const { return m_mode; }
+    int GetColumn() const { return m_column; } // 1-based
+
+    // Show the original text as the choices change it.
+    void UpdatePreview();
+
+    wxTavrin* GetPreview() const { return m_preview; }
+    wxComboBox* GetPrependComboBox() const { return m_prependCombo; }
+    wxComboBox* GetAppendComboBox() const { return m_appendCombo; }
+    wxMenu* GetInsertMenu() const { return m_insertMenu.get(); }
+    wxTavrinComboInserter& GetComboInserter() { return m_inserter; }
+
+    // Kept for the run of the program: the radio button id and the column
+    // last confirmed, and the texts confirmed, newest first.
+    static int m_radioId;
+    static int m_columnValue;
+    static wxArrayString m_prependStrings;
+    static wxArrayString m_appendStrings;
+
+protected:
+    void ReadControls();
+
+    void OnButton(wxCommandEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnRadioButton(wxCommandEvent& event);
+    void OnText(wxCommandEvent& event);
+    void OnSpinCtrl(wxSpinEvent& event);
+    void OnIdle(wxIdleEvent& event);
+
+    wxComboBox* m_prependCombo;
+    wxComboBox* m_appendCombo;
+    wxStaticText* m_prependLabel;
+    wxSpinCtrl* m_columnSpin;
+    std::unique_ptr<wxMenu> m_insertMenu;
+    wxTavrinComboInserter m_inserter; // the carets of the combo boxes
+    wxTavrin* m_preview;
+    int m_mode;
+    int m_column;
+    wxString m_prependText;
+    wxString m_appendText;
+    wxString m_sourceText;
+    bool m_created;
+
+private:
+    wxDECLARE_ABSTRACT_CLASS(wxTavrinInsertTextDialog);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// ---------------------------------------------------------------------------
+// wxTavrinColumnizeDialog: the character sets that split lines into columns,
+// with a preview of the aligned text
+// ---------------------------------------------------------------------------
+
+class WXDLLIMPEXP_TAVRIN wxTavrinColumnizeDialog : public wxDialog
+{
+public:
+    // Makes the dialog on the editor, its parent.
+    wxTavrinColumnizeDialog(wxTavrin* editor,
+                            long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+
+    bool Create(wxTavrin* editor,
+                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+
+    // The text the preview starts from, shown as it is.
+    void SetOriginalText(const wxString& text);
+    // Show the original text aligned by the current sets.
+    void FormatText();
+    // The preview's whole text.
+    wxString GetFormattedText() const;
+
+    wxTavrin* GetPreview() const { return m_preview; }
+    wxComboBox* GetComboBox(int id) const;
+
+    // Kept for the run of the program: the texts of the four combo boxes
+    // confirmed, newest first (split before, split after, preserve, ignore).
+    static wxArrayString m_beforeStrings;
+    static wxArrayString m_afterStrings;
+    static wxArrayString m_preserveStrings;
+    static wxArrayString m_ignoreStrings;
+
+protected:
+    void ShowText(const wxString& text);
+
+    void OnButton(wxCommandEvent& event);
+    void OnText(wxCommandEvent& event);
+
+    wxComboBox* m_beforeCombo;
+    wxComboBox* m_afterCombo;
+    wxComboBox* m_preserveCombo;
+    wxComboBox* m_ignoreCombo;
+    wxCheckBox* m_updateCheck;
+    wxTavrin* m_preview;
+    wxString m_sourceText;
+
+private:
+    wxDECLARE_ABSTRACT_CLASS(wxTavrinColumnizeDialog);
+    wxDECLARE_EVENT_TABLE();
+};
 
 #endif // _WX_TAVRIN_TAVRINDLGS_H_
