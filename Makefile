@@ -40,6 +40,7 @@ test: build
 bench: build
 	@scripts/install-deps bench
 	scripts/run-headless sh -c 'for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done'
+	scripts/run-headless bench/bench-process.sh $(BUILD)
 
 # Builds the libFuzzer targets with clang and the sanitizers in build-fuzz and
 # runs each, on a virtual X display, for FUZZ_TIME seconds. New inputs go to

@@ -545,3 +545,35 @@ TEST_F(LangsTest, BadArgumentsAssertAndChangeNothing)
     TAVRIN_EXPECT_ASSERT("Invalid language id", m_editor->SetLanguage(TAVRIN_LANG_ASP));
     EXPECT_EQ(m_editor->GetLexer(), wxSTC_LEX_CPP);
 }
+
+// HTML and XML colour their tags, attributes, entities and comments apart from
+// the text, HTML its embedded script too, and both fold by tags.
+TEST_F(LangsTest, MarkupColoursTagsAndFoldsByTags)
+{
+    const wxString html(wxT("<html lang=\"en\">\n<head>\n  <title>A &amp; B</title>\n"
+                            "  <!-- note -->\n  <script>\n    var x = 1;\n  </script>\n"
+                            "</head>\n</html>\n"));
+    const wxColour text = m_editor->StyleGetForeground(wxSTC_H_DEFAULT);
+    for (int lang : {(int)TAVRIN_LANG_HTML, (int)TAVRIN_LANG_XML})
+    {
+        SCOPED_TRACE(Langs().GetName(lang).utf8_string());
+        ShowText(lang, html);
+        m_editor->Colourise(0, -1);
+        const struct
+        {
+            const char* word;
+            const char* what;
+        } parts[] = {
+            {"head", "tag"}, {"lang", "attribute"}, {"&amp;", "entity"}, {"note", "comment"}};
+        for (const auto& part : parts)
+        {
+            const int style = StyleOfWord(wxString::FromAscii(part.word));
+            ASSERT_GE(style, 0) << part.word;
+            EXPECT_NE(m_editor->StyleGetForeground(style), text) << part.what;
+        }
+        if (lang == TAVRIN_LANG_HTML)
+            EXPECT_EQ(StyleOfWord(wxT("var")), wxSTC_HJ_KEYWORD) << "embedded script";
+        EXPECT_TRUE(m_editor->GetFoldLevel(0) & wxSTC_FOLDLEVELHEADERFLAG) << "<html> folds";
+        EXPECT_TRUE(m_editor->GetFoldLevel(1) & wxSTC_FOLDLEVELHEADERFLAG) << "<head> folds";
+    }
+}

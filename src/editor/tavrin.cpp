@@ -94,6 +94,7 @@ wxBEGIN_EVENT_TABLE(wxTavrin, wxStyledTextCtrl)
     EVT_STC_ZOOM(wxID_ANY, wxTavrin::OnZoom)
     EVT_STC_MARGINCLICK(wxID_ANY, wxTavrin::OnMarginClick)
     EVT_STC_MODIFIED(wxID_ANY, wxTavrin::OnModified)
+    EVT_IDLE(wxTavrin::OnIdle)
     EVT_TAVRIN_MARGINDCLICK(wxID_ANY, wxTavrin::OnMarginDClick)
     EVT_TAVRIN_STATE_CHANGED(wxID_ANY, wxTavrin::OnTavrinStateChanged)
     EVT_TAVRIN_SET_FOCUS(wxID_ANY, wxTavrin::OnTavrinSetFocus)
@@ -116,6 +117,7 @@ void wxTavrin::Init()
     m_lastMarginClickLine = -1;
     m_lastMarginClickMargin = -1;
     m_quietUndoMask = -1;
+    m_idleStyleChunk = 0;
     m_rGuard_OnMenu = 0;
     m_rGuard_HandleMenuEvent = 0;
     m_rGuard_OnFindDialog = 0;
@@ -146,8 +148,6 @@ bool wxTavrin::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const
         m_state |= TAVRIN_CANPASTE;
 
     SetProperty(wxT("fold"), wxT("1"));
-    // Colour what is shown first and the rest of the document while idle.
-    SetIdleStyling(wxSTC_IDLESTYLING_ALL);
     GetTavrinRefData()->m_editors.Add(this);
     m_sendEvents = true;
     return true;
@@ -476,12 +476,15 @@ void wxTavrin::SetLexer(int lexer)
     if (lexer == GetLexer())
         return;
     wxStyledTextCtrl::SetLexer(lexer);
-    wxStringTokenizer names(PropertyNames(), wxT("\n"));
-    while (names.HasMoreTokens())
+    // The new lexer gets the properties given before it: those it names and
+    // those the editor sets, which lexers that name none need as well.
+    wxArrayString names(wxSplit(PropertyNames(), wxT('\n'), 0));
+    for (const wxString& name : wxTavrinPrefs::GetLexerPropertyNames())
+        names.Add(name);
+    for (const wxString& name : names)
     {
-        const wxString name(names.GetNextToken());
         const wxString value(GetProperty(name));
-        if (!value.empty())
+        if (!name.empty() && !value.empty())
             SetProperty(name, value);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "tavrin_private.h"
 
+#include <wx/stopwatch.h>
 #include <wx/tokenzr.h>
 
 #include <string.h>
@@ -606,6 +607,34 @@ void wxTavrin::EnsureStyled(int endPos)
     const int styled = GetEndStyled();
     if (styled < endPos)
         Colourise(PositionFromLine(LineFromPosition(styled)), endPos);
+}
+
+void wxTavrin::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    const int length = GetLength();
+    const int styled = GetEndStyled();
+    if (styled >= length || GetLexer() == wxSTC_LEX_CONTAINER)
+    {
+        m_idleStyleChunk = 0;
+        return;
+    }
+    // The rest in pieces of growing size, each taking up to some 250 ms. The
+    // control's own idle styling goes a few lines at a time, and some lexers
+    // (C++ with its preprocessor) go through everything before each piece
+    // again, which on a large file would keep the processor busy for minutes.
+    const int smallest = 64 * 1024;
+    if (m_idleStyleChunk < smallest)
+        m_idleStyleChunk = smallest;
+    wxStopWatch watch;
+    EnsureStyled(wxMin(length, styled + m_idleStyleChunk));
+    const long ms = watch.Time();
+    if (ms < 50 && m_idleStyleChunk < length)
+        m_idleStyleChunk *= 2;
+    else if (ms > 250)
+        m_idleStyleChunk = wxMax(smallest, m_idleStyleChunk / 2);
+    if (GetEndStyled() < length)
+        event.RequestMore();
 }
 
 void wxTavrin::ToggleFold(int line)

@@ -279,26 +279,27 @@ const TavrinLanguage s_langSquirrel = {
 };
 
 // ----------------------------------------------------------------------------
-// HTML and XML: XML uses the first 32 entries of the HTML map.
+// HTML and XML: XML uses the first 32 entries of the HTML map. Tags and
+// attributes, known to the word lists or not, are coloured as keywords.
 // ----------------------------------------------------------------------------
 
 const int s_htmlXmlStylesCount = 32;
 
 const TavrinLanguageStyle s_stylesHtml[] = {
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_DEFAULT, "Text"},
-    {TAVRIN_STYLE_DEFAULT, wxSTC_H_TAG, "Tags"},
-    {TAVRIN_STYLE_DEFAULT, wxSTC_H_TAGUNKNOWN, "Unknown Tags"},
-    {TAVRIN_STYLE_DEFAULT, wxSTC_H_ATTRIBUTE, "Attributes"},
-    {TAVRIN_STYLE_UNDEFINED, wxSTC_H_ATTRIBUTEUNKNOWN, "Unknown Attributes"},
+    {TAVRIN_STYLE_KEYWORD1, wxSTC_H_TAG, "Tags"},
+    {TAVRIN_STYLE_KEYWORD1, wxSTC_H_TAGUNKNOWN, "Unknown Tags"},
+    {TAVRIN_STYLE_KEYWORD2, wxSTC_H_ATTRIBUTE, "Attributes"},
+    {TAVRIN_STYLE_KEYWORD2, wxSTC_H_ATTRIBUTEUNKNOWN, "Unknown Attributes"},
     {TAVRIN_STYLE_NUMBER, wxSTC_H_NUMBER, "Numbers"},
     {TAVRIN_STYLE_STRING, wxSTC_H_DOUBLESTRING, "Double quoted strings"},
     {TAVRIN_STYLE_STRING, wxSTC_H_SINGLESTRING, "Single quoted strings"},
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_OTHER, "Other inside tag"},
     {TAVRIN_STYLE_COMMENT, wxSTC_H_COMMENT, "Comment"},
     {TAVRIN_STYLE_LABEL, wxSTC_H_ENTITY, "Entities"},
-    {TAVRIN_STYLE_DEFAULT, wxSTC_H_TAGEND, "XML style tag ends '/>'"},
-    {TAVRIN_STYLE_DEFAULT, wxSTC_H_XMLSTART, "XML identifier start '<?'"},
-    {TAVRIN_STYLE_DEFAULT, wxSTC_H_XMLEND, "XML identifier end '?>'"},
+    {TAVRIN_STYLE_KEYWORD1, wxSTC_H_TAGEND, "XML style tag ends '/>'"},
+    {TAVRIN_STYLE_PREPROCESSOR, wxSTC_H_XMLSTART, "XML identifier start '<?'"},
+    {TAVRIN_STYLE_PREPROCESSOR, wxSTC_H_XMLEND, "XML identifier end '?>'"},
     {TAVRIN_STYLE_SCRIPT, wxSTC_H_SCRIPT, "SCRIPT"},
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_ASP, "ASP <% ... %>"},
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_ASPAT, "ASP <% ... %>"},

@@ -622,6 +622,19 @@ void wxTavrinPrefs::UpdateEditor(wxTavrin* editor)
     apply(s_applyAutoComp, WXSIZEOF(s_applyAutoComp));
 }
 
+const wxArrayString& wxTavrinPrefs::GetLexerPropertyNames()
+{
+    static wxArrayString s_names;
+    if (s_names.IsEmpty())
+    {
+        s_names.Add(wxT("fold"));
+        s_names.Add(wxT("styling.within.preprocessor"));
+        for (size_t n = 0; n < WXSIZEOF(s_foldStyleProps); n++)
+            s_names.Add(s_foldStyleProps[n]);
+    }
+    return s_names;
+}
+
 void wxTavrinPrefs::RemoveEditor(wxTavrin* editor)
 {
     wxTavrinPrefBase::RemoveEditor(editor);

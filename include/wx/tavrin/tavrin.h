@@ -196,7 +196,8 @@ public:
     // the preferences' fold styles): the control keeps them, but gives them
     // only to the lexer that is current when they are set.
     void SetLexer(int lexer);
-    // The control colours the text as it is shown and the rest while idle.
+    // The control colours the text as it is shown, the editor the rest while
+    // idle.
     // Whatever needs the styles or fold levels of text not shown yet (export,
     // print, fold commands, the styles of found text) colours up to the
     // position it needs first (-1: the whole document).
@@ -371,6 +372,7 @@ protected:
     // Undo and redo of a large text tool change go without modification
     // events, as the change itself did.
     void OnModified(wxStyledTextEvent& event);
+    void OnIdle(wxIdleEvent& event);
     void OnTavrinStateChanged(wxTavrinEvent& event);
     void OnTavrinSetFocus(wxTavrinEvent& event);
     void OnFindDialog(wxFindDialogEvent& event);
@@ -394,7 +396,8 @@ protected:
     wxLongLong m_lastMarginClickTime;
     int m_lastMarginClickLine;
     int m_lastMarginClickMargin;
-    int m_quietUndoMask; // the event mask to restore, -1 when not quiet
+    int m_quietUndoMask;  // the event mask to restore, -1 when not quiet
+    int m_idleStyleChunk; // the bytes coloured in one idle turn
     wxTavrinRecursionGuardFlag m_rGuard_OnMenu;
     wxTavrinRecursionGuardFlag m_rGuard_HandleMenuEvent;
     wxTavrinRecursionGuardFlag m_rGuard_OnFindDialog;

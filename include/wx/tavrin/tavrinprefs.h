@@ -219,6 +219,10 @@ public:
     // stays while other values are pushed.
     virtual void UpdateEditor(wxTavrin* editor) wxOVERRIDE;
     virtual void RemoveEditor(wxTavrin* editor) wxOVERRIDE;
+    // The lexer properties that editors set: "fold", the fold styles and
+    // "styling.within.preprocessor". A new lexer starts without them, and
+    // lexers that list no property names cannot be asked which they know.
+    static const wxArrayString& GetLexerPropertyNames();
     // Give the margins their widths again, the line numbers measured in the
     // editor's font and zoom; together they take at most half the window,
     // so the editor calls this when its size changes.
