@@ -4,6 +4,7 @@
 /////////////////////////////////////////////////////////////////////////////
 
 #include "wx/tavrin/tavrinart.h"
+#include "wx/tavrin/tavrinprint.h"
 
 #include <wx/bitmap.h>
 #include <wx/icon.h>
@@ -200,6 +201,10 @@ public:
     {
         s_appBitmapSmall = wxNullBitmap;
         s_appBitmapLarge = wxNullBitmap;
+#if wxUSE_PRINTING_ARCHITECTURE
+        wxTavrinPrintout::SetGlobalPrintData(NULL, false);
+        wxTavrinPrintout::SetGlobalPageSetupData(NULL, false);
+#endif
     }
 
 private:

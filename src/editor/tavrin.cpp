@@ -16,6 +16,8 @@
 #include <wx/tokenzr.h>
 #include <wx/toolbar.h>
 
+#include <limits.h>
+
 #include <memory>
 
 // ----------------------------------------------------------------------------
@@ -613,7 +615,14 @@ int wxTavrin::GetLongestVisibleLineWidth()
         }
         longest = wxMax(longest, column + 3);
     }
-    return TextWidth(wxSTC_STYLE_DEFAULT, wxString(wxT('D'), longest));
+    // A line of millions of characters is not laid out to be measured: its
+    // width is that of a long sample, scaled.
+    const size_t sample = 10000;
+    if (longest <= sample)
+        return TextWidth(wxSTC_STYLE_DEFAULT, wxString(wxT('D'), longest));
+    const wxInt64 width =
+        (wxInt64)TextWidth(wxSTC_STYLE_DEFAULT, wxString(wxT('D'), sample)) * longest / sample;
+    return (int)wxMin(width, (wxInt64)INT_MAX);
 }
 
 void wxTavrin::OnMenu(wxCommandEvent& event)

@@ -421,6 +421,20 @@ bool wxTavrin::HandleMenuEvent(wxCommandEvent& event)
             ShowPrefDialog();
             return true;
 
+        case wxID_PRINT:
+            ShowPrintDialog();
+            return true;
+        case wxID_PREVIEW:
+            ShowPrintPreviewDialog();
+            return true;
+        case ID_TAVRIN_PRINT_PAGE_SETUP:
+        case wxID_PRINT_SETUP:
+            ShowPrintPageSetupDialog();
+            return true;
+        case ID_TAVRIN_PRINT_OPTIONS:
+            ShowPrintOptionsDialog();
+            return true;
+
         case ID_TAVRIN_SAVE_PREFERENCES:
         {
             wxConfigBase* config = wxConfigBase::Get(false);

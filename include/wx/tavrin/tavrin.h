@@ -17,6 +17,7 @@
 
 class WXDLLIMPEXP_FWD_BASE wxInputStream;
 class WXDLLIMPEXP_FWD_CORE wxFindDialogEvent;
+class WXDLLIMPEXP_TAVRIN wxTavrinPrintOptionsDialog;
 
 // The file name of a throw-away editor, which never sends events.
 #define TAVRIN_DUMMY_FILENAME wxT("*~DuMmY_No-NaMe~*")
@@ -286,6 +287,17 @@ public:
     void ShowFindReplaceDialog(bool find);
     // The open find/replace dialog, or NULL.
     wxTavrinFindReplaceDialog* GetFindReplaceDialog() const;
+
+    // Printing; each returns false on a printer error or when cancelled
+    // (a cancelled print itself is no error and returns true).
+    bool ShowPrintDialog();
+    bool ShowPrintPreviewDialog();
+    bool ShowPrintPageSetupDialog();
+    bool ShowPrintOptionsDialog();
+    // What OK of the print options dialog does: the four print preferences
+    // (every editor of the set receives them) or, without preferences, this
+    // control's own print settings.
+    void ApplyPrintOptions(const wxTavrinPrintOptionsDialog& dialog);
 
     // Make this editor a second view of the editor's document.
     virtual void RefEditor(wxTavrin* editor);
