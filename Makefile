@@ -27,9 +27,7 @@ run: build
 	$(BUILD)/samples/tavrin/orbek $(ARGS)
 
 # Sanitizer settings; harmless in a normal build.
-# The full unwinder gives leak stacks through the toolkit's libraries, which
-# the suppressions name by function.
-export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0:malloc_context_size=100
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 

@@ -90,9 +90,9 @@ TEST(Harness, HomeIsNotTheRealHome)
     EXPECT_TRUE(home.StartsWith(wxFileName::GetTempDir())) << home.utf8_string();
 }
 
-// The leak suppressions name the toolkit's own allocations, not its
-// libraries: a document of the styled text control that is never released
-// is still reported, and a run that releases everything reports nothing.
+// The leak suppressions leave the styled text control's own allocations
+// reported: a document that is never released is still reported, and a run
+// that releases everything reports nothing.
 TEST(ChildLeak, Document)
 {
     wxStyledTextCtrl* ctrl = new wxStyledTextCtrl(GetTestFrame(), wxID_ANY);
@@ -108,11 +108,10 @@ TEST(Harness, LeakedDocumentIsReported)
 #ifndef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "needs the sanitizer build";
 #else
-    // The project's suppressions, with the unwinder they are written for.
+    // The project's suppressions, as the Makefile gives them.
     const std::string options = "LSAN_OPTIONS=suppressions=" TAVRIN_TEST_DATA_DIR
                                 "/../lsan.supp:print_suppressions=0";
-    const std::string unwind = "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:"
-                               "malloc_context_size=100";
+    const std::string unwind = "ASAN_OPTIONS=detect_leaks=1";
     const ChildRun leaked = RunChild("ChildLeak.Document", {options, unwind});
     EXPECT_NE(leaked.status, 0) << leaked.output;
     EXPECT_NE(leaked.output.find("LeakSanitizer: detected memory leaks"), std::string::npos)
