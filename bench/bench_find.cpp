@@ -223,8 +223,27 @@ void Bench(wxWindow* parent, const wxString& folder)
     panel->SetTargetWindow(editor);
     panel->GetFindCombo()->SetValue(wword);
     panel->UpdateFindFlags();
+    // Until the list shows, and until its colours and marks are complete
+    // (the rest of them is done when idle).
+    double findAllShown = 0;
     const double findAll =
-        Best([&]() { return Measure([&]() { panel->SendEvent(wxEVT_FIND_NEXT); }); }).seconds;
+        Best(
+            [&]()
+            {
+                return Measure(
+                    [&]()
+                    {
+                        const auto start = std::chrono::steady_clock::now();
+                        panel->SendEvent(wxEVT_FIND_NEXT);
+                        findAllShown =
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                                .count();
+                        while (wxTheApp->ProcessIdle())
+                        {
+                        }
+                    });
+            })
+            .seconds;
     const size_t listed = data->GetFindAllStrings().GetCount();
     const int listLines = panel->GetResultEditor()->GetLineCount() - 1;
     if (listed != expected || listLines != (int)expected)
@@ -274,6 +293,8 @@ void Bench(wxWindow* parent, const wxString& folder)
     editor->Destroy();
 
     Report("find all with list", findAll, bareFind, "grep -o", grepAll, vimAll, 1.0);
+    printf("%-22s the list shows after %.3f s (x%5.2f grep -o)\n", "", findAllShown,
+           findAllShown / grepAll);
     Report("replace all", replace, bareReplace, "sed", sedAll, vimSub, 1.0);
     printf("%-22s undo of the replace all %.3f s\n", "", undo);
     Report("highlight all", highlight, bareHighlight, "grep -o", grepAll, vimAll, 0.5);

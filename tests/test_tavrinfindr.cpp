@@ -947,6 +947,24 @@ TEST_F(FindDialogTest, ResultListShowsStylesAndGoesToMatches)
     list->GetEventHandler()->ProcessEvent(dclick);
     EXPECT_EQ(editor->GetSelectionStart(), 4);
 
+    // A long list is coloured and marked a part at a time, the rest when
+    // idle.
+    std::string many;
+    for (int n = 0; n < 12000; n++)
+        many += "a value\n";
+    editor->SetText(U8(many));
+    Click(panel, ID_TAVRINDLG_FIND_BUTTON);
+    ASSERT_EQ(list->GetLineCount(), 12001);
+    while (wxTheApp->ProcessIdle())
+    {
+    }
+    const int last = list->PositionFromLine(11999);
+    EXPECT_EQ(list->GetLine(11999), wxT("list.cpp (12000) a value\n"));
+    EXPECT_EQ(list->GetStyleAt(last), 3);
+    EXPECT_EQ(list->GetStyleAt(last + 10), 4);
+    EXPECT_EQ(list->IndicatorAllOnFor(last + 19) & 1, 1);
+    EXPECT_EQ(m_data->GetFindStrings()[0], wxT("value"));
+
     // The remembered size comes back with a new dialog.
     dialog->SetSize(dialog->GetSize() + wxSize(60, 40));
     ProcessEvents();

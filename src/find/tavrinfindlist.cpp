@@ -23,13 +23,17 @@ namespace
 const int RESULT_STYLE_FILENAME = 3;
 const int RESULT_STYLE_LINENUMBER = 4;
 
-// Where the parts of one result line lie, in bytes from the line start.
-struct ResultLine
+// How many lines of the result list are coloured at a time.
+const size_t RESULT_LINES_STEP = 5000;
+
+// The four numbers of m_resultLayout for each line.
+enum
 {
-    size_t start;
-    size_t nameLength;
-    size_t numberStart;
-    size_t numberLength;
+    LAYOUT_START,
+    LAYOUT_NAME_LENGTH,
+    LAYOUT_NUMBER_START,
+    LAYOUT_NUMBER_LENGTH,
+    LAYOUT_SIZE
 };
 
 // The line number of a result shows as "(" spaces and digits ")"; the file
@@ -60,6 +64,9 @@ void wxTavrinFindReplacePanel::CreateResultEditor()
     m_resultEditor->SetMinSize(wxSize(-1, 150));
     m_resultEditor->RegisterStyles(wxTavrinStyles::GetGlobalEditorStyles());
     m_resultEditor->RegisterLangs(wxTavrinLangs::GetGlobalEditorLangs());
+    // Its searches (marking the matches) use the panel's settings.
+    if (m_data)
+        m_resultEditor->GetOptions().SetFindReplaceData(m_data, true);
 
     m_resultEditor->SetMarginType(0, wxSTC_MARGIN_NUMBER);
     m_resultEditor->SetMarginWidth(0,
@@ -95,6 +102,10 @@ void wxTavrinFindReplacePanel::ShowResultEditor(bool show)
 
 void wxTavrinFindReplacePanel::ClearResults()
 {
+    m_resultLayout.clear();
+    m_resultMatchStarts.Clear();
+    m_resultMatchEnds.Clear();
+    m_resultsStyled = m_resultsMarked = 0;
     m_resultEditor->SetReadOnly(false);
     m_resultEditor->ClearAll();
     m_resultEditor->SetReadOnly(true);
@@ -102,6 +113,7 @@ void wxTavrinFindReplacePanel::ClearResults()
 
 void wxTavrinFindReplacePanel::FillResults()
 {
+    ClearResults();
     wxTavrin* list = m_resultEditor;
     wxTavrin* editor = GetEditor();
     if (editor)
@@ -110,8 +122,7 @@ void wxTavrinFindReplacePanel::FillResults()
     // The shown part of every result, one line each, built as one text.
     const wxArrayString& results = m_data->GetFindAllStrings();
     std::string text;
-    std::vector<ResultLine> lines;
-    lines.reserve(results.GetCount());
+    m_resultLayout.reserve(LAYOUT_SIZE * results.GetCount());
     for (size_t n = 0; n < results.GetCount(); n++)
     {
         // The part before "|" is ASCII: its characters are its bytes.
@@ -119,23 +130,21 @@ void wxTavrinFindReplacePanel::FillResults()
         const size_t bar = result.find(wxT('|'));
         const std::string bytes(result.utf8_string());
 
-        ResultLine line = {text.size(), 0, 0, 0};
+        const size_t start = text.size();
         text.append(bytes, bar == wxString::npos ? 0 : bar + 1, std::string::npos);
-        const size_t number = FindLineNumber(text, line.start, text.size(), &line.numberLength);
-        if (number != std::string::npos)
-        {
-            line.nameLength = number > line.start ? number - line.start - 1 : 0;
-            line.numberStart = number - line.start;
-        }
-        lines.push_back(line);
+        size_t numberLength = 0;
+        const size_t number = FindLineNumber(text, start, text.size(), &numberLength);
+        const bool found = number != std::string::npos;
+        m_resultLayout.push_back(start);
+        m_resultLayout.push_back(found && number > start ? number - start - 1 : 0);
+        m_resultLayout.push_back(found ? number - start : 0);
+        m_resultLayout.push_back(found ? numberLength : 0);
     }
 
     list->SetReadOnly(false);
-    list->ClearAll();
     list->Allocate((int)text.size() + 1);
     list->AddTextRaw(text.data(), (int)text.size());
     list->SetReadOnly(true);
-    list->Colourise(0, -1);
 
     wxTavrinStyles& styles = list->GetEditorStyles();
     if (styles.IsOk())
@@ -143,28 +152,60 @@ void wxTavrinFindReplacePanel::FillResults()
         styles.SetEditorStyle(RESULT_STYLE_FILENAME, TAVRIN_STYLE_STRING, list);
         styles.SetEditorStyle(RESULT_STYLE_LINENUMBER, TAVRIN_STYLE_NUMBER, list);
     }
-    // The lexer's styles with the file names and numbers put over them, set
-    // in one go; the whole text counts as styled, so the lexer does not
-    // colour the last line again.
-    const int length = list->GetLength();
-    const wxMemoryBuffer styled(list->GetStyledText(0, length));
-    const char* pairs = (const char*)styled.GetData();
-    std::vector<char> styleBytes(length);
-    for (int n = 0; n < length && 2 * n + 1 < (int)styled.GetDataLen(); n++)
-        styleBytes[n] = pairs[2 * n + 1];
-    for (const ResultLine& line : lines)
-    {
-        if (line.numberLength == 0)
-            continue;
-        std::fill_n(styleBytes.begin() + line.start, line.nameLength, (char)RESULT_STYLE_FILENAME);
-        std::fill_n(styleBytes.begin() + line.start + line.numberStart, line.numberLength,
-                    (char)RESULT_STYLE_LINENUMBER);
-    }
-    list->StartStyling(0);
-    if (length > 0)
-        list->SetStyleBytes(length, styleBytes.data());
+    // Every match of the find string in the list, marked as its lines are
+    // coloured.
+    list->FindAllStrings(m_data->GetFindString(), (int)m_data->GetFlags(), &m_resultMatchStarts,
+                         &m_resultMatchEnds);
+    ContinueResults();
+}
 
-    list->IndicateAllStrings(m_data->GetFindString(), (int)m_data->GetFlags(), TAVRIN_INDIC0_MASK);
+bool wxTavrinFindReplacePanel::ContinueResults()
+{
+    wxTavrin* list = m_resultEditor;
+    const size_t lineCount = m_resultLayout.size() / LAYOUT_SIZE;
+    if (m_resultsStyled >= lineCount && m_resultsMarked >= m_resultMatchStarts.GetCount())
+        return false;
+
+    // The lexer's styles of the next lines with the file names and numbers
+    // put over them, set in one go. Colouring ends at the start of a line,
+    // so the lexer takes up there the next time.
+    const size_t first = m_resultsStyled;
+    const size_t last = wxMin(lineCount, first + RESULT_LINES_STEP);
+    const int from =
+        first < lineCount ? (int)m_resultLayout[LAYOUT_SIZE * first] : list->GetLength();
+    const int to = last < lineCount ? (int)m_resultLayout[LAYOUT_SIZE * last] : list->GetLength();
+    if (to > from)
+    {
+        list->Colourise(from, to);
+        const wxMemoryBuffer styled(list->GetStyledText(from, to));
+        const char* pairs = (const char*)styled.GetData();
+        std::vector<char> styleBytes(to - from);
+        for (int n = 0; n < to - from && 2 * n + 1 < (int)styled.GetDataLen(); n++)
+            styleBytes[n] = pairs[2 * n + 1];
+        for (size_t line = first; line < last; line++)
+        {
+            const size_t* layout = &m_resultLayout[LAYOUT_SIZE * line];
+            const size_t start = layout[LAYOUT_START] - from;
+            std::fill_n(styleBytes.begin() + start, layout[LAYOUT_NAME_LENGTH],
+                        (char)RESULT_STYLE_FILENAME);
+            std::fill_n(styleBytes.begin() + start + layout[LAYOUT_NUMBER_START],
+                        layout[LAYOUT_NUMBER_LENGTH], (char)RESULT_STYLE_LINENUMBER);
+        }
+        list->StartStyling(from);
+        list->SetStyleBytes(to - from, styleBytes.data());
+    }
+    m_resultsStyled = last;
+
+    // The matches of those lines.
+    list->SetIndicatorCurrent(0);
+    while (m_resultsMarked < m_resultMatchStarts.GetCount() &&
+           (m_resultMatchStarts[m_resultsMarked] < to || last >= lineCount))
+    {
+        const int start = m_resultMatchStarts[m_resultsMarked];
+        list->IndicatorFillRange(start, m_resultMatchEnds[m_resultsMarked] - start);
+        m_resultsMarked++;
+    }
+    return m_resultsStyled < lineCount || m_resultsMarked < m_resultMatchStarts.GetCount();
 }
 
 void wxTavrinFindReplacePanel::OnResultEvent(wxStyledTextEvent& event)

@@ -82,6 +82,7 @@ void wxTavrinFindReplacePanel::Init()
     m_layoutSizer = NULL;
     m_replaceButtonSizer = NULL;
     m_resultEditor = NULL;
+    m_resultsStyled = m_resultsMarked = 0;
 }
 
 wxTavrinFindReplacePanel::~wxTavrinFindReplacePanel() {}
@@ -284,6 +285,8 @@ void wxTavrinFindReplacePanel::SetData(wxTavrinFindReplaceData* data)
 {
     wxCHECK_RET(data, wxT("Invalid find replace data in wxTavrinFindReplaceDialog::SetData"));
     m_data = data;
+    if (m_resultEditor)
+        m_resultEditor->GetOptions().SetFindReplaceData(data, true);
 
     wxTavrinInitComboBoxStrings(data->GetFindStrings(), m_findCombo);
     wxTavrinInitComboBoxStrings(data->GetReplaceStrings(), m_replaceCombo);
@@ -555,6 +558,8 @@ void wxTavrinFindReplacePanel::OnIdle(wxIdleEvent& event)
 {
     if (IsShown())
         m_inserter.RecordCaret();
+    if (m_resultEditor && ContinueResults())
+        event.RequestMore();
     event.Skip();
 }
 

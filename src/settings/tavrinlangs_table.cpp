@@ -280,7 +280,8 @@ const TavrinLanguage s_langSquirrel = {
 
 // ----------------------------------------------------------------------------
 // HTML and XML: XML uses the first 32 entries of the HTML map. Tags and
-// attributes, known to the word lists or not, are coloured as keywords.
+// attributes, known to the word lists or not, are coloured as keywords of
+// two kinds.
 // ----------------------------------------------------------------------------
 
 const int s_htmlXmlStylesCount = 32;
@@ -289,8 +290,8 @@ const TavrinLanguageStyle s_stylesHtml[] = {
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_DEFAULT, "Text"},
     {TAVRIN_STYLE_KEYWORD1, wxSTC_H_TAG, "Tags"},
     {TAVRIN_STYLE_KEYWORD1, wxSTC_H_TAGUNKNOWN, "Unknown Tags"},
-    {TAVRIN_STYLE_KEYWORD2, wxSTC_H_ATTRIBUTE, "Attributes"},
-    {TAVRIN_STYLE_KEYWORD2, wxSTC_H_ATTRIBUTEUNKNOWN, "Unknown Attributes"},
+    {TAVRIN_STYLE_KEYWORD4, wxSTC_H_ATTRIBUTE, "Attributes"},
+    {TAVRIN_STYLE_KEYWORD4, wxSTC_H_ATTRIBUTEUNKNOWN, "Unknown Attributes"},
     {TAVRIN_STYLE_NUMBER, wxSTC_H_NUMBER, "Numbers"},
     {TAVRIN_STYLE_STRING, wxSTC_H_DOUBLESTRING, "Double quoted strings"},
     {TAVRIN_STYLE_STRING, wxSTC_H_SINGLESTRING, "Single quoted strings"},
@@ -304,7 +305,7 @@ const TavrinLanguageStyle s_stylesHtml[] = {
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_ASP, "ASP <% ... %>"},
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_ASPAT, "ASP <% ... %>"},
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_CDATA, "CDATA"},
-    {TAVRIN_STYLE_DEFAULT, wxSTC_H_QUESTION, "PHP"},
+    {TAVRIN_STYLE_PREPROCESSOR, wxSTC_H_QUESTION, "PHP"},
     {TAVRIN_STYLE_VALUE, wxSTC_H_VALUE, "Unquoted values"},
     {TAVRIN_STYLE_COMMENT, wxSTC_H_XCCOMMENT, "JSP Comment <%-- ... --%>"},
     {TAVRIN_STYLE_DEFAULT, wxSTC_H_SGML_DEFAULT, "SGML tags <! ... >"},

@@ -309,8 +309,12 @@ protected:
     void CreateResultEditor();
     void ShowResultEditor(bool show);
     void ClearResults();
-    // Fill the result list from the data's find-all lines.
+    // Fill the result list from the data's find-all lines. The list is
+    // coloured and its matches marked a part at a time: the first part at
+    // once, the rest when idle, so a long list never holds the program up.
     void FillResults();
+    // Colour and mark the next part; false when nothing is left.
+    bool ContinueResults();
 
     wxTavrinFindReplaceData* m_data;
     wxWindow* m_targetWin;
@@ -346,6 +350,14 @@ protected:
     std::unique_ptr<wxMenu> m_insertMenu;
     wxTavrinComboInserter m_inserter;
     wxTavrin* m_resultEditor;
+    // Per list line its start, the length of the file name, and the start
+    // and length of the line number (bytes, four numbers a line); the lines
+    // coloured so far; the list's matches and how many are marked.
+    std::vector<size_t> m_resultLayout;
+    size_t m_resultsStyled;
+    wxArrayInt m_resultMatchStarts;
+    wxArrayInt m_resultMatchEnds;
+    size_t m_resultsMarked;
 
 private:
     void Init();
