@@ -425,7 +425,7 @@ TEST_F(NotebookTest, MiddleClickOnATabClosesIt)
     // Find a point on the second tab, once the toolkit has laid the tabs
     // out: it does so on its own frame clock, later on a busy machine.
     wxPoint onTab(-1, -1);
-    for (int round = 0; round < 400 && onTab.x < 0; round++)
+    for (int round = 0; round < 3000 && onTab.x < 0; round++)
     {
         if (round > 0)
             wxMilliSleep(5);
