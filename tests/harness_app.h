@@ -8,6 +8,7 @@
 
 #include "harness.h"
 
+#include <wx/clipbrd.h>
 #include <wx/modalhook.h>
 
 namespace tavrin
@@ -77,6 +78,15 @@ public:
     virtual int OnExit() wxOVERRIDE
     {
         m_guard.Unregister();
+        // The primary selection holds the last selected text until it is
+        // replaced; released here, a leak check sees only real leaks.
+        if (wxTheClipboard)
+        {
+            wxTheClipboard->UsePrimarySelection(true);
+            wxTheClipboard->Clear();
+            wxTheClipboard->UsePrimarySelection(false);
+            wxTheClipboard->Clear();
+        }
         return Base::OnExit();
     }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <wx/filename.h>
+#include <wx/stc/stc.h>
 
 using namespace tavrin::test;
 
@@ -87,4 +88,38 @@ TEST(Harness, HomeIsNotTheRealHome)
 {
     const wxString home(wxGetHomeDir());
     EXPECT_TRUE(home.StartsWith(wxFileName::GetTempDir())) << home.utf8_string();
+}
+
+// The leak suppressions leave the styled text control's own allocations
+// reported: a document that is never released is still reported, and a run
+// that releases everything reports nothing.
+TEST(ChildLeak, Document)
+{
+    wxStyledTextCtrl* ctrl = new wxStyledTextCtrl(GetTestFrame(), wxID_ANY);
+    void* document = ctrl->CreateDocument();
+    if (getenv("TAVRIN_CHILD_RELEASE"))
+        ctrl->ReleaseDocument(document);
+    document = NULL;
+    ctrl->Destroy();
+}
+
+TEST(Harness, LeakedDocumentIsReported)
+{
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "needs the sanitizer build";
+#else
+    // The project's suppressions, as the Makefile gives them.
+    const std::string options = "LSAN_OPTIONS=suppressions=" TAVRIN_TEST_DATA_DIR
+                                "/../lsan.supp:print_suppressions=0";
+    const std::string unwind = "ASAN_OPTIONS=detect_leaks=1";
+    const ChildRun leaked = RunChild("ChildLeak.Document", {options, unwind});
+    EXPECT_NE(leaked.status, 0) << leaked.output;
+    EXPECT_NE(leaked.output.find("LeakSanitizer: detected memory leaks"), std::string::npos)
+        << leaked.output;
+
+    const ChildRun released =
+        RunChild("ChildLeak.Document", {options, unwind, "TAVRIN_CHILD_RELEASE=1"});
+    EXPECT_EQ(released.status, 0) << released.output;
+    EXPECT_EQ(released.output.find("LeakSanitizer"), std::string::npos) << released.output;
+#endif
 }

@@ -742,8 +742,10 @@ TEST_F(FilesTest, SaveRefusesWhatTheEncodingCannotHold)
         m_editor->SetFileBOM(c.bom);
         m_editor->AddText(wxString::FromUTF8(c.added));
         wxTEST_DIALOG(EXPECT_FALSE(m_editor->SaveFile(false)),
-                      ExpectMessage(wxT("Error saving file :'") + path + wxT("'"), wxOK,
-                                    wxT("Save file error")));
+                      ExpectMessage(wxT("Error saving file :'") + path +
+                                        wxT("'\nThe text cannot be written in the encoding ") +
+                                        c.encoding + wxT("."),
+                                    wxOK, wxT("Save file error")));
         EXPECT_EQ(ReadFileBytes(path), "caf\xE9");
         EXPECT_TRUE(m_editor->IsModified());
         EXPECT_EQ(m_editor->GetFileEncoding(), c.encoding);

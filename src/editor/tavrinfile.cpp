@@ -620,11 +620,17 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
         wxFileOutputStream stream(file.GetFile());
         errno = 0;
         if (!WriteDocument(*this, stream, &index, &bom))
-            cause = errno ? wxSysErrorMsgStr(errno)
-                          : wxString::Format(_("The text cannot be written in the encoding %s."),
-                                             index == wxTAVRIN_ENCODING_LOCALE
-                                                 ? wxString(_("of the system"))
-                                                 : wxGetEncodingName(index));
+        {
+            // A refused text writes nothing; a failed write names its cause.
+            const int err = errno;
+            if (stream.GetLastError() == wxSTREAM_WRITE_ERROR && err)
+                cause = wxSysErrorMsgStr(err);
+            else if (index == wxTAVRIN_ENCODING_LOCALE)
+                cause = _("The text cannot be written in the system's encoding.");
+            else
+                cause = wxString::Format(_("The text cannot be written in the encoding %s."),
+                                         wxGetEncodingName(index));
+        }
     }
     if (cause.empty() && !file.Commit())
     {
