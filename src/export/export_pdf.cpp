@@ -24,10 +24,7 @@ std::string PDFColour(const std::string& colour)
     std::string text;
     for (int n = 0; n < 3; n++)
     {
-        int c = 0;
-        const size_t at = 1 + 2 * n;
-        if (colour.size() >= at + 2)
-            c = (int)strtol(colour.substr(at, 2).c_str(), NULL, 16);
+        const int c = ColourChannel(colour, n);
         const int v = (c * 1000 + 127) / 255;
         if (v == 0)
             text += "0 ";

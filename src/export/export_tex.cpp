@@ -44,10 +44,7 @@ std::string TeXColour(const std::string& colour)
     std::string text;
     for (int n = 0; n < 3; n++)
     {
-        int c = 0;
-        const size_t at = 1 + 2 * n;
-        if (colour.size() >= at + 2)
-            c = (int)strtol(colour.substr(at, 2).c_str(), NULL, 16);
+        const int c = ColourChannel(colour, n);
         const int tenths = (c * 10 + 128) / 256;
         if (n)
             text += ", ";

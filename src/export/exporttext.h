@@ -11,6 +11,8 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <stdlib.h>
+
 #include <string>
 #include <vector>
 
@@ -105,6 +107,14 @@ void AppendMarkupText(std::string& out, const wxString& text, bool ascii);
 // only when all of them are written, so a failure leaves no half-written
 // file and the old one untouched.
 bool WriteFileReplacing(const wxFileName& fileName, const std::string& bytes);
+
+// Channel n (0 red, 1 green, 2 blue) of a "#RRGGBB" colour, 0 to 255; 0
+// where the colour is too short to hold it.
+inline int ColourChannel(const std::string& colour, int n)
+{
+    const size_t at = 1 + 2 * n;
+    return colour.size() >= at + 2 ? (int)strtol(colour.substr(at, 2).c_str(), NULL, 16) : 0;
+}
 
 } // namespace tavrin_export
 
