@@ -572,7 +572,9 @@ TEST_F(LangsTest, MarkupColoursTagsAndFoldsByTags)
             EXPECT_NE(m_editor->StyleGetForeground(style), text) << part.what;
         }
         if (lang == TAVRIN_LANG_HTML)
+        {
             EXPECT_EQ(StyleOfWord(wxT("var")), wxSTC_HJ_KEYWORD) << "embedded script";
+        }
         EXPECT_TRUE(m_editor->GetFoldLevel(0) & wxSTC_FOLDLEVELHEADERFLAG) << "<html> folds";
         EXPECT_TRUE(m_editor->GetFoldLevel(1) & wxSTC_FOLDLEVELHEADERFLAG) << "<head> folds";
     }

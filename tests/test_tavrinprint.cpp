@@ -13,11 +13,9 @@
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/gtk/print.h>
-#include <wx/dcgraph.h>
-#include <wx/graphics.h>
 #include <wx/spinctrl.h>
 
-#include <cairo-pdf.h>
+#include <gtk/gtk.h>
 
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
@@ -41,59 +39,6 @@ wxString NumberedLines(int count, const wxString& what = wxT("line"))
         text += wxString::Format(wxT("%s %d of the document\n"), what, n);
     return text;
 }
-
-// A DC that draws into a PDF file through cairo, as the toolkit's printer DC
-// does, with the paper size a printer DC reports.
-class PdfFileDC : public wxDC
-{
-public:
-    PdfFileDC(const wxString& path, const wxSize& size)
-        : PdfFileDC(cairo_pdf_surface_create(path.utf8_str(), size.x, size.y), size)
-    {
-    }
-    ~PdfFileDC()
-    {
-        cairo_surface_finish(m_surface);
-        cairo_surface_destroy(m_surface);
-    }
-    void EndPage()
-    {
-        GetGraphicsContext()->Flush();
-        cairo_show_page(m_cairo);
-    }
-
-private:
-    class Impl : public wxGCDCImpl
-    {
-    public:
-        Impl(wxDC* owner, cairo_t* cairo, const wxSize& size)
-            : wxGCDCImpl(
-                  owner,
-                  wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo)),
-              m_size(size)
-        {
-        }
-        virtual void DoGetSize(int* w, int* h) const wxOVERRIDE
-        {
-            if (w)
-                *w = m_size.x;
-            if (h)
-                *h = m_size.y;
-        }
-
-    private:
-        wxSize m_size;
-    };
-
-    PdfFileDC(cairo_surface_t* surface, const wxSize& size)
-        : wxDC(new Impl(this, cairo_create(surface), size)), m_surface(surface)
-    {
-        m_cairo = static_cast<cairo_t*>(GetGraphicsContext()->GetNativeContext());
-    }
-
-    cairo_surface_t* m_surface;
-    cairo_t* m_cairo;
-};
 
 // What a program prints of a PDF file: its standard output.
 wxString RunCommand(const wxString& command)
@@ -148,26 +93,49 @@ protected:
         return pages;
     }
 
-    // The whole printout printed into a PDF file, as the printing framework
-    // drives a printer: the number of pages printed.
+    // The whole printout printed into a PDF file by the toolkit's printer,
+    // as File > Print to "Print to File" does, with the print operation's
+    // export mode in place of its dialog: the number of pages printed.
     int PrintToPdf(wxTavrin* editor, const wxString& path)
     {
-        PdfFileDC dc(path, s_pagePixels);
         wxTavrinPrintout printout(editor);
-        int pages = 0;
-        Prepare(printout, dc, &pages);
-        printout.OnBeginPrinting();
-        EXPECT_TRUE(printout.OnBeginDocument(1, pages));
-        for (int page = 1; page <= pages; page++)
-        {
-            EXPECT_TRUE(printout.OnPrintPage(page));
-            dc.EndPage();
-        }
-        EXPECT_FALSE(printout.OnPrintPage(pages + 1));
-        printout.OnEndDocument();
+        wxPrintDialogData dialogData(*wxTavrinPrintout::GetGlobalPrintData(true));
+        PrintJob job = {wxGtkPrinter(&dialogData), &printout, 0};
+        GtkPrintOperation* operation = gtk_print_operation_new();
+        g_signal_connect(operation, "begin-print", G_CALLBACK(PrintJob::Begin), &job);
+        g_signal_connect(operation, "draw-page", G_CALLBACK(PrintJob::Draw), &job);
+        gtk_print_operation_set_export_filename(operation, path.utf8_str());
+        GError* error = NULL;
+        EXPECT_EQ(
+            GTK_PRINT_OPERATION_RESULT_APPLY,
+            gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, NULL, &error));
+        EXPECT_FALSE(error) << (error ? error->message : "");
+        if (error)
+            g_error_free(error);
+        g_object_unref(operation);
+        // The printer leaves its DC to the one who runs it.
+        delete printout.GetDC();
+        printout.SetDC(NULL);
         printout.OnEndPrinting();
-        return pages;
+        return job.printed;
     }
+    struct PrintJob
+    {
+        wxGtkPrinter printer;
+        wxPrintout* printout;
+        int printed;
+
+        static void Begin(GtkPrintOperation* operation, GtkPrintContext* context, PrintJob* job)
+        {
+            job->printer.BeginPrint(job->printout, operation, context);
+        }
+        static void Draw(GtkPrintOperation* operation, GtkPrintContext* context, int page,
+                         PrintJob* job)
+        {
+            job->printer.DrawPage(job->printout, operation, context, page);
+            job->printed++;
+        }
+    };
 
     // The text of one page, as poppler reads it.
     static wxString PageText(const wxString& pdf, int page)

@@ -212,9 +212,12 @@ void wxTavrinPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, in
     wxCHECK_RET(minPage && maxPage && pageFrom && pageTo,
                 wxT("Null value in wxTavrinPrintout::GetPageInfo"));
     *minPage = *maxPage = *pageFrom = *pageTo = 0;
-    m_pages.Clear();
     if (!m_editor || !SetupDC())
+    {
+        m_pages.Clear();
+        m_layout = Layout();
         return;
+    }
 
     // Pages are measured with the margins they are printed with.
     const bool applied = m_edgeMode >= 0;

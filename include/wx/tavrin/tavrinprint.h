@@ -84,7 +84,7 @@ protected:
     struct Layout
     {
         wxRect pageRect, printRect;
-        int length, caret, magnification, wrapMode, numberWidth;
+        int length = -1, caret = -1, magnification = 0, wrapMode = 0, numberWidth = 0;
         bool operator==(const Layout& o) const
         {
             return pageRect == o.pageRect && printRect == o.printRect && length == o.length &&
@@ -94,7 +94,7 @@ protected:
     };
 
     wxTavrin* m_editor; // not owned
-    Layout m_layout = {wxRect(), wxRect(), -1, -1, 0, 0, 0};
+    Layout m_layout;
     int m_marginWidths[3];
     int m_edgeMode;
     wxArrayInt m_pages;
