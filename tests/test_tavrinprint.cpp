@@ -251,6 +251,74 @@ TEST_F(PrintTest, LayoutEndsAtEveryMagnificationAndWrap)
     }
 }
 
+TEST_F(PrintTest, PagesBreakWhereTheFormatterBreaksThem)
+{
+    // Lines of every length around the page width, leading and inner tabs,
+    // text beyond ASCII and a control character, empty lines, and one line
+    // longer than a page.
+    wxString text;
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned range)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    const wxString words[] = {
+        wxT("a"),      wxT("int"),  wxT("value"), wxT("\u00e9t\u00e9"), wxT("\u65e5\u672c"),
+        wxT("WWWWWW"), wxT("x\ty"), wxT("\x01")};
+    for (int line = 0; line < 600; line++)
+    {
+        if (line == 300)
+            for (int n = 0; n < 3000; n++)
+                text += wxT("long words ");
+        for (unsigned n = next(3); n > 0 && next(4) == 0; n--)
+            text += wxT('\t');
+        const unsigned length = next(6) == 0 ? next(400) : next(90);
+        for (size_t at = text.length(); text.length() - at < length;)
+            text += words[next(next(10) == 0 ? 8 : 3)] + wxT(" ");
+        text += wxT("\n");
+    }
+    wxTavrin* editor = NewEditor();
+    editor->SetText(text);
+
+    const struct
+    {
+        int wrap, magnification, numbers;
+    } cases[] = {{wxSTC_WRAP_WORD, 0, 0},
+                 {wxSTC_WRAP_WORD, -5, 2},
+                 {wxSTC_WRAP_CHAR, 10, 2},
+                 {wxSTC_WRAP_NONE, 3, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("wrap %d, magnification %d, numbers %d", c.wrap,
+                                      c.magnification, c.numbers)
+                         .ToStdString());
+        editor->SetPrintWrapMode(c.wrap);
+        editor->SetPrintMagnification(c.magnification);
+        Prefs().SetPrefInt(TAVRIN_PREF_PRINT_LINENUMBERS, c.numbers);
+        wxBitmap bitmap(s_pagePixels);
+        wxMemoryDC dc(bitmap);
+        wxTavrinPrintout printout(editor);
+        int pages = 0;
+        Prepare(printout, dc, &pages);
+        const wxArrayInt starts = printout.GetPageStarts();
+
+        // The formatter itself, page after page, with the printout's layout.
+        ASSERT_TRUE(printout.OnBeginDocument(1, pages));
+        wxArrayInt expected;
+        for (int pos = 0; pos < editor->GetLength();)
+        {
+            expected.Add(pos);
+            pos = editor->FormatRange(false, pos, editor->GetLength(), &dc, &dc,
+                                      printout.GetPageRect(), printout.GetPrintRect());
+        }
+        printout.OnEndDocument();
+        ASSERT_EQ(expected.size(), starts.size());
+        for (size_t n = 0; n < starts.size(); n++)
+            ASSERT_EQ(expected[n], starts[n]) << "page " << n + 1;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // What the pages hold
 // ---------------------------------------------------------------------------

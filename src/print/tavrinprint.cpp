@@ -13,6 +13,8 @@
 #include <wx/tavrin/tavrinprefs.h>
 #include <wx/tavrin/tavrinstyls.h>
 
+#include "pagebreaker.h"
+
 #include <wx/cmndata.h>
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
@@ -269,12 +271,12 @@ void wxTavrinPrintout::Paginate()
                                                 wxPD_AUTO_HIDE));
         }
         wxStopWatch sinceUpdate;
-        wxDC* dc = GetDC();
+        wxTavrinPageBreaker breaker(m_editor, GetDC(), m_pageRect, m_printRect);
         int pos = 0;
         while (pos < length)
         {
             m_pages.Add(pos);
-            int next = m_editor->FormatRange(false, pos, length, dc, dc, m_pageRect, m_printRect);
+            int next = breaker.NextPage(pos);
             // A page that holds not even one line (a huge font scale) still
             // moves on by a line, so the layout always ends.
             if (next <= pos)
