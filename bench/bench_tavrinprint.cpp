@@ -5,7 +5,7 @@
 // control breaking the same text into pages with its own formatter (the
 // floor). The page is a memory bitmap at the printer resolution of a PDF
 // page, as the print preview draws. Prints times, pages and ratios; the aim
-// is at most 5 s.
+// is at most 5 s. Then the same for a document of one 5 MB line.
 
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/tavrinprint.h>
@@ -107,6 +107,34 @@ void Bench(wxWindow* parent, const wxString& folder)
     printf("  floor: bare control  %7.3f s, %d pages\n", bareOnly.seconds, barePages);
     printf("  ratio ours/floor %5.2f, pagination %s 5 s\n", ours.seconds / bareOnly.seconds,
            ours.seconds <= 5 ? "within" : "ABOVE");
+
+    // One line of 5 MB at the default print wrap: the printout cuts it off
+    // rather than laying it out whole for each of its thousand pages; the
+    // floor is the bare control paginating it unwrapped.
+    const std::string line(5 * 1024 * 1024, 'x');
+    editor->SetText(wxString::FromAscii(line.c_str()));
+    const Figures longLine = Best(
+        [&]()
+        {
+            wxTavrinPrintout printout(editor);
+            SetUpPage(printout, dc);
+            int minPage, maxPage, from, to;
+            const Figures f =
+                Measure([&]() { printout.GetPageInfo(&minPage, &maxPage, &from, &to); });
+            pages = maxPage;
+            return f;
+        });
+    bare = new wxStyledTextCtrl(parent, wxID_ANY);
+    bare->AddTextRaw(line.data(), (int)line.size());
+    bare->SetPrintWrapMode(wxSTC_WRAP_NONE);
+    const Figures bareLine = Best(
+        [&]()
+        { return Measure([&]() { barePages = PaginateBare(*bare, dc, pageRect, printRect); }); });
+    delete bare;
+    printf("one 5 MB line, print wrap %d\n", editor->GetPrintWrapMode());
+    printf("  pagination           %7.3f s, %d pages\n", longLine.seconds, pages);
+    printf("  floor: bare, no wrap %7.3f s, %d pages\n", bareLine.seconds, barePages);
+    printf("  ratio ours/floor %5.2f\n", longLine.seconds / bareLine.seconds);
     delete editor;
 }
 

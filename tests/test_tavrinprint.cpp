@@ -20,6 +20,7 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include <map>
 #include <memory>
 
 using namespace tavrin::test;
@@ -255,7 +256,7 @@ TEST_F(PrintTest, PagesBreakWhereTheFormatterBreaksThem)
 {
     // Lines of every length around the page width, leading and inner tabs,
     // text beyond ASCII and a control character, empty lines, and one line
-    // longer than a page.
+    // of many rows.
     wxString text;
     unsigned seed = 12345;
     auto next = [&seed](unsigned range)
@@ -269,7 +270,7 @@ TEST_F(PrintTest, PagesBreakWhereTheFormatterBreaksThem)
     for (int line = 0; line < 600; line++)
     {
         if (line == 300)
-            for (int n = 0; n < 3000; n++)
+            for (int n = 0; n < 150; n++)
                 text += wxT("long words ");
         for (unsigned n = next(3); n > 0 && next(4) == 0; n--)
             text += wxT('\t');
@@ -354,6 +355,41 @@ TEST_F(PrintTest, PrintedPagesHoldTheDocument)
             printed += CountWord(PageText(pdf, page), wxT("document"));
         EXPECT_EQ(c.lines, printed);
     }
+}
+
+TEST_F(PrintTest, LinesLongerThanAPagePrintWhole)
+{
+    TempDir dir;
+    wxTavrin* editor = NewEditor();
+    editor->SetPrintWrapMode(wxSTC_WRAP_WORD);
+    // A line of numbered words over several pages, between short lines:
+    // each word is printed once, on the pages in order.
+    wxString text = NumberedLines(10);
+    const int words = 4000;
+    for (int n = 1; n <= words; n++)
+        text += wxString::Format(wxT("w%d "), n);
+    text += wxT("\n") + NumberedLines(10, wxT("after"));
+    editor->SetText(text);
+    const wxString pdf = dir.File(wxT("long.pdf"));
+    const int pages = PrintToPdf(editor, pdf);
+    EXPECT_GE(pages, 4);
+    wxString printed;
+    for (int page = 1; page <= pages; page++)
+        printed += PageText(pdf, page);
+    std::map<wxString, int> counts;
+    wxStringTokenizer tokens(printed, wxT(" \t\r\n\f"));
+    while (tokens.HasMoreTokens())
+        counts[tokens.GetNextToken()]++;
+    for (int n = 1; n <= words; n++)
+        ASSERT_EQ(1, counts[wxString::Format(wxT("w%d"), n)]) << "w" << n;
+    EXPECT_NE(wxString::npos, printed.find(wxT("after 10 of the document")));
+    EXPECT_LT(printed.find(wxT("w3999")), printed.find(wxT("after 1 of")));
+
+    // A line far too long to wrap page by page is cut off instead, and the
+    // editor's own print wrap mode stays.
+    editor->SetText(wxString(wxT('x'), 300000) + wxT("\n") + NumberedLines(3));
+    EXPECT_EQ(1, PageCount(editor));
+    EXPECT_EQ(wxSTC_WRAP_WORD, editor->GetPrintWrapMode());
 }
 
 TEST_F(PrintTest, LineNumbersFollowThePreference)

@@ -227,7 +227,20 @@ int wxTavrinPageBreaker::RowsOfLine(int line, int maxRows, int* cut)
 int wxTavrinPageBreaker::NextPage(int pos)
 {
     int line = m_ctrl->LineFromPosition(pos);
-    if (!m_rowsKnown || pos != m_ctrl->PositionFromLine(line))
+    const int lineStart = m_ctrl->PositionFromLine(line);
+    if (pos != lineStart)
+    {
+        // A page that starts inside a wrapped line: the formatter counts the
+        // rows of the line before the page twice in the position it gives,
+        // unless the line ends on the page, when it gives the next line's start.
+        const int next =
+            line + 1 < m_ctrl->GetLineCount() ? m_ctrl->PositionFromLine(line + 1) : m_length;
+        const int reached = m_ctrl->FormatRange(false, pos, m_ctrl->GetLineEndPosition(line), m_dc,
+                                                m_dc, m_pageRect, m_printRect);
+        if (reached != next)
+            return reached - (pos - lineStart);
+    }
+    if (!m_rowsKnown || pos != lineStart)
         return m_ctrl->FormatRange(false, pos, m_length, m_dc, m_dc, m_pageRect, m_printRect);
 
     const int lines = m_ctrl->GetLineCount();

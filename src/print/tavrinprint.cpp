@@ -22,6 +22,7 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <cstring>
 #include <memory>
 
 namespace
@@ -33,6 +34,28 @@ wxTavrinHeld<wxPageSetupDialogData> s_pageSetupData;
 // The progress box is brought up to date at most this often: each update
 // yields to the event loop, which would cost more than the layout itself.
 const long s_progressIntervalMs = 100;
+
+// The control lays a wrapped line out whole for every page it is on, so a
+// line of megabytes would take hours to print; beyond this length the
+// printout cuts lines off instead of wrapping them.
+const int s_longestWrappedLine = 100000;
+
+// The length of the document's longest line, in bytes.
+int LongestLine(const wxStyledTextCtrl* ctrl)
+{
+    const char* text = ctrl->GetCharacterPointer();
+    const char* end = text + ctrl->GetLength();
+    int longest = 0;
+    while (text < end)
+    {
+        const char* eol = static_cast<const char*>(memchr(text, '\n', end - text));
+        if (!eol)
+            eol = end;
+        longest = wxMax(longest, int(eol - text));
+        text = eol + 1;
+    }
+    return longest;
+}
 
 } // namespace
 
@@ -73,7 +96,7 @@ void wxTavrinPrintout::SetGlobalPageSetupData(wxPageSetupDialogData* data, bool 
 }
 
 wxTavrinPrintout::wxTavrinPrintout(wxTavrin* editor, const wxString& title)
-    : wxPrintout(title), m_editor(editor), m_edgeMode(-1)
+    : wxPrintout(title), m_editor(editor), m_edgeMode(-1), m_wrapMode(wxSTC_WRAP_NONE)
 {
     m_marginWidths[0] = m_marginWidths[1] = m_marginWidths[2] = -1;
     wxCHECK_RET(editor, wxT("Invalid editor in wxTavrinPrintout"));
@@ -129,6 +152,9 @@ void wxTavrinPrintout::ApplyPrintLayout()
         return; // already applied
     m_edgeMode = m_editor->GetEdgeMode();
     m_editor->SetEdgeMode(wxSTC_EDGE_NONE);
+    m_wrapMode = m_editor->GetPrintWrapMode();
+    if (m_wrapMode != wxSTC_WRAP_NONE && LongestLine(m_editor) > s_longestWrappedLine)
+        m_editor->SetPrintWrapMode(wxSTC_WRAP_NONE);
     for (int n = 0; n < 3; n++)
         m_marginWidths[n] = m_editor->GetMarginWidth(n);
     m_editor->SetMarginWidth(0, GetPrintLineNumberWidth());
@@ -139,7 +165,10 @@ void wxTavrinPrintout::ApplyPrintLayout()
 void wxTavrinPrintout::RestoreLayout()
 {
     if (m_edgeMode >= 0)
+    {
         m_editor->SetEdgeMode(m_edgeMode);
+        m_editor->SetPrintWrapMode(m_wrapMode);
+    }
     for (int n = 0; n < 3; n++)
     {
         if (m_marginWidths[n] >= 0)

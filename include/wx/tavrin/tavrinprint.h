@@ -97,6 +97,7 @@ protected:
     Layout m_layout;
     int m_marginWidths[3];
     int m_edgeMode;
+    int m_wrapMode; // the editor's print wrap mode while the layout is applied
     wxArrayInt m_pages;
     wxRect m_printRect;
     wxRect m_pageRect;
