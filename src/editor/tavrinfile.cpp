@@ -548,8 +548,12 @@ bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName
     UpdateCanDo(true);
     EmptyUndoBuffer();
     DiscardEdits();
-    GotoPos(0);
-    ScrollToColumn(0);
+    // To the start without making the caret visible the control's way,
+    // which lays out the whole first line before the window can show: a
+    // freeze on a file of one long line.
+    SetEmptySelection(0);
+    SetFirstVisibleLine(0);
+    SetXOffset(0);
     SendEvent(wxEVT_TAVRIN_STATE_CHANGED, TAVRIN_FILENAME, m_state, GetFilePath());
     return true;
 }
