@@ -866,6 +866,7 @@ TEST_F(FilesTest, LineEndsAndEncodingOfLoadedAndNewDocuments)
         {"a\r\nb\r\nc\n", wxSTC_EOL_CRLF, "\r\n"},
         {"a\nb\r\nc\n", wxSTC_EOL_LF, "\n"},
         {"a\rb\rc", wxSTC_EOL_CR, "\r"},
+        {"a\r\r\nb\r", wxSTC_EOL_CR, "\r"},
         {"no line end", wxSTC_EOL_LF, "\n"},
     };
     for (const auto& c : cases)

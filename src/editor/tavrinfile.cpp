@@ -322,25 +322,22 @@ void ReplaceTextRaw(wxStyledTextCtrl& ctrl, const wxTavrinDecodedFile& file)
 }
 
 // The line end that most lines of the text end with (the control's mode
-// number), -1 when it has none.
-int MostCommonEOLMode(const char* text, size_t len)
+// number), -1 when it has none. The control has counted the line ends
+// already: only carriage returns are looked for, the rest are line feeds.
+int MostCommonEOLMode(const char* text, size_t len, size_t lineEnds)
 {
     size_t counts[3] = {0, 0, 0}; // by mode: CRLF, CR, LF
-    for (size_t n = 0; n < len; n++)
+    const char* end = text + len;
+    for (const char* cr = static_cast<const char*>(memchr(text, '\r', len)); cr;
+         cr = static_cast<const char*>(memchr(cr + 1, '\r', end - cr - 1)))
     {
-        if (text[n] == '\n')
-            counts[wxSTC_EOL_LF]++;
-        else if (text[n] == '\r')
-        {
-            if (n + 1 < len && text[n + 1] == '\n')
-            {
-                counts[wxSTC_EOL_CRLF]++;
-                n++;
-            }
-            else
-                counts[wxSTC_EOL_CR]++;
-        }
+        if (cr + 1 < end && cr[1] == '\n')
+            counts[wxSTC_EOL_CRLF]++;
+        else
+            counts[wxSTC_EOL_CR]++;
     }
+    const size_t others = counts[wxSTC_EOL_CRLF] + counts[wxSTC_EOL_CR];
+    counts[wxSTC_EOL_LF] = lineEnds > others ? lineEnds - others : 0;
     int mode = -1;
     size_t most = 0;
     for (int m : {wxSTC_EOL_LF, wxSTC_EOL_CRLF, wxSTC_EOL_CR})
@@ -536,7 +533,8 @@ bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName
         return false;
 
     ReplaceTextRaw(*this, file);
-    const int eolMode = MostCommonEOLMode(GetCharacterPointer(), (size_t)GetLength());
+    const int eolMode = MostCommonEOLMode(GetCharacterPointer(), (size_t)GetLength(),
+                                          (size_t)GetLineCount() - 1);
     file.bytes.Clear();
 
     SetLanguage(GetLanguageId());
