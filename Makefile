@@ -26,8 +26,9 @@ build: configure
 run: build
 	$(BUILD)/samples/tavrin/orbek $(ARGS)
 
-# Sanitizer settings; harmless in a normal build.
-export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
+# Sanitizer settings; harmless in a normal build. The full unwinder names
+# the toolkit's functions in leak reports, which the suppressions match.
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0:malloc_context_size=20
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 

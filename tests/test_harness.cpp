@@ -8,6 +8,8 @@
 #include <wx/filename.h>
 #include <wx/stc/stc.h>
 
+#include <cstring>
+
 using namespace tavrin::test;
 
 TEST(Harness, UnexpectedDialogFailsWithoutBlocking)
@@ -108,10 +110,14 @@ TEST(Harness, LeakedDocumentIsReported)
 #ifndef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "needs the sanitizer build";
 #else
-    // The project's suppressions, as the Makefile gives them.
+    // The project's suppressions, and the unwinder they need, as the
+    // Makefile gives them.
+    const char* asanOptions = getenv("ASAN_OPTIONS");
+    ASSERT_TRUE(asanOptions && strstr(asanOptions, "fast_unwind_on_malloc=0"))
+        << "run the sanitizer tests through make test";
     const std::string options = "LSAN_OPTIONS=suppressions=" TAVRIN_TEST_DATA_DIR
                                 "/../lsan.supp:print_suppressions=0";
-    const std::string unwind = "ASAN_OPTIONS=detect_leaks=1";
+    const std::string unwind = std::string("ASAN_OPTIONS=") + asanOptions;
     const ChildRun leaked = RunChild("ChildLeak.Document", {options, unwind});
     EXPECT_NE(leaked.status, 0) << leaked.output;
     EXPECT_NE(leaked.output.find("LeakSanitizer: detected memory leaks"), std::string::npos)
