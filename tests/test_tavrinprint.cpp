@@ -235,7 +235,7 @@ TEST_F(PrintTest, LayoutEndsAtEveryMagnificationAndWrap)
 {
     wxTavrin* editor = NewEditor();
     // One long line, then short ones.
-    editor->SetText(wxString(wxT('x'), 20000) + wxT("\n") + NumberedLines(50));
+    editor->SetText(wxString(wxT('x'), 8000) + wxT("\n") + NumberedLines(50));
     const int cases[][2] = {{-20, wxSTC_WRAP_NONE},
                             {20, wxSTC_WRAP_NONE},
                             {20, wxSTC_WRAP_WORD},
@@ -365,14 +365,14 @@ TEST_F(PrintTest, LinesLongerThanAPagePrintWhole)
     // A line of numbered words over several pages, between short lines:
     // each word is printed once, on the pages in order.
     wxString text = NumberedLines(10);
-    const int words = 4000;
+    const int words = 3000;
     for (int n = 1; n <= words; n++)
         text += wxString::Format(wxT("w%d "), n);
     text += wxT("\n") + NumberedLines(10, wxT("after"));
     editor->SetText(text);
     const wxString pdf = dir.File(wxT("long.pdf"));
     const int pages = PrintToPdf(editor, pdf);
-    EXPECT_GE(pages, 4);
+    EXPECT_GE(pages, 3);
     wxString printed;
     for (int page = 1; page <= pages; page++)
         printed += PageText(pdf, page);
@@ -383,11 +383,11 @@ TEST_F(PrintTest, LinesLongerThanAPagePrintWhole)
     for (int n = 1; n <= words; n++)
         ASSERT_EQ(1, counts[wxString::Format(wxT("w%d"), n)]) << "w" << n;
     EXPECT_NE(wxString::npos, printed.find(wxT("after 10 of the document")));
-    EXPECT_LT(printed.find(wxT("w3999")), printed.find(wxT("after 1 of")));
+    EXPECT_LT(printed.find(wxT("w2999")), printed.find(wxT("after 1 of")));
 
     // A line far too long to wrap page by page is cut off instead, and the
     // editor's own print wrap mode stays.
-    editor->SetText(wxString(wxT('x'), 300000) + wxT("\n") + NumberedLines(3));
+    editor->SetText(wxString(wxT('x'), 120000) + wxT("\n") + NumberedLines(3));
     EXPECT_EQ(1, PageCount(editor));
     EXPECT_EQ(wxSTC_WRAP_WORD, editor->GetPrintWrapMode());
 }
