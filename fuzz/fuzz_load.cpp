@@ -18,13 +18,14 @@
 #include <wx/tavrin/tavrin.h>
 #include <wx/tavrin/wxext.h>
 
+#include "fuzzing.h"
+
 #include <wx/app.h>
 #include <wx/convauto.h>
 #include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-#include <wx/modalhook.h>
 #include <wx/mstream.h>
 #include <wx/strconv.h>
 #include <wx/wfstream.h>
@@ -42,41 +43,12 @@
 namespace
 {
 
-// Answers every message box at once, as if OK was pressed, and counts them.
-class AnswerAll : public wxModalDialogHook
-{
-public:
-    int m_count = 0;
+using namespace tavrin::fuzz;
 
-protected:
-    virtual int Enter(wxDialog*) wxOVERRIDE
-    {
-        m_count++;
-        return wxID_OK;
-    }
-    virtual void Exit(wxDialog*) wxOVERRIDE {}
-};
-
-AnswerAll s_answer;
+AnswerDialogs s_answer; // OK to every message box
 wxTavrinRefData* s_data = NULL;
 wxTavrin* s_editor = NULL;
 wxString s_folder;
-
-// Any assertion is a finding.
-void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                   const wxString& msg)
-{
-    fprintf(stderr, "assertion in %s (%s:%d): %s %s\n", (const char*)func.utf8_str(),
-            (const char*)file.utf8_str(), line, (const char*)cond.utf8_str(),
-            (const char*)msg.utf8_str());
-    abort();
-}
-
-void Finding(const char* what)
-{
-    fprintf(stderr, "%s\n", what);
-    abort();
-}
 
 // Whether the toolkit converts the bytes to characters, every one of them a
 // Unicode scalar value (its conversions let lone surrogates through).
@@ -177,18 +149,10 @@ std::string ReadAll(const wxString& path)
 
 } // namespace
 
-// The loader's messages are message boxes, so the toolkit runs as a GUI (on
-// an X display; `make fuzz` provides a virtual one).
+// The loader's messages are message boxes, so the toolkit runs as a GUI.
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
-    // The toolkit sees only the program name; the options are the fuzzer's.
-    int wxArgc = 1;
-    char* wxArgv[] = {(*argv)[0], NULL};
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit())
-        abort();
-    wxSetAssertHandler(AbortOnAssert);
-    s_answer.Register();
+    StartToolkit((*argv)[0], s_answer);
     s_data = new wxTavrinRefData;
     s_data->m_prefs.Create();
     s_data->m_langs.Create(); // made once, not for every file
@@ -200,16 +164,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
     s_editor = new wxTavrin(frame, wxID_ANY);
     s_editor->CreateOptions(s_options);
 
-    // A memory file system where there is one: files are written for every
-    // input.
-    char folder[] = "/dev/shm/fuzz-load-XXXXXX";
-    char fallback[] = "/tmp/fuzz-load-XXXXXX";
-    const char* made = mkdtemp(folder);
-    if (!made)
-        made = mkdtemp(fallback);
-    if (!made)
-        abort();
-    s_folder = wxString::FromUTF8(made);
+    s_folder = MakeScratchFolder("fuzz-load");
     return 0;
 }
 

@@ -18,12 +18,13 @@
 #include <wx/tavrin/tavrinstyls.h>
 #include <wx/tavrin/wxext.h>
 
+#include "fuzzing.h"
+
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
 #include <wx/log.h>
-#include <wx/modalhook.h>
 #include <wx/ffile.h>
 
 #include <climits>
@@ -37,33 +38,9 @@
 namespace
 {
 
-void FuzzAssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
-                       const wxString& msg)
-{
-    fprintf(stderr, "wx assertion %s:%d in %s: %s %s\n", (const char*)file.utf8_str(), line,
-            (const char*)func.utf8_str(), (const char*)cond.utf8_str(),
-            (const char*)msg.utf8_str());
-    abort();
-}
+using namespace tavrin::fuzz;
 
-void Finding(const char* what)
-{
-    fprintf(stderr, "%s\n", what);
-    abort();
-}
-
-// Answers the repair question as the input says.
-class Answer : public wxModalDialogHook
-{
-public:
-    int m_id = wxID_NO;
-
-protected:
-    virtual int Enter(wxDialog*) wxOVERRIDE { return m_id; }
-    virtual void Exit(wxDialog*) wxOVERRIDE {}
-};
-
-Answer s_answer;
+AnswerDialogs s_answer; // the repair question, as the input says
 wxTavrinOptions* s_options = NULL;
 wxTavrin* s_editor = NULL;
 wxString s_configPath;
@@ -145,17 +122,11 @@ void CheckConfiguration(const wxString& text)
 
 } // namespace
 
-// The editor is a real window, so the toolkit runs as a GUI (on an X
-// display; `make fuzz` provides a virtual one).
+// The editor is a real window, so the toolkit runs as a GUI.
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
-    int wxArgc = 1;
-    char* wxArgv[] = {(*argv)[0], NULL};
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit())
-        abort();
-    wxSetAssertHandler(FuzzAssertHandler);
-    s_answer.Register();
+    s_answer.m_id = wxID_NO;
+    StartToolkit((*argv)[0], s_answer);
 
     s_options = new wxTavrinOptions;
     s_options->SetOptionInt(TAVRIN_OPTION_CONFIG,
@@ -169,14 +140,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
     frame->Show();
 
     // The configuration is read from a file, as the program reads its own.
-    char folder[] = "/dev/shm/fuzz-config-XXXXXX";
-    char fallback[] = "/tmp/fuzz-config-XXXXXX";
-    const char* made = mkdtemp(folder);
-    if (!made)
-        made = mkdtemp(fallback);
-    if (!made)
-        abort();
-    s_configPath = wxString::FromUTF8(made) + wxT("/orbek.ini");
+    s_configPath = MakeScratchFolder("fuzz-config") + wxT("/orbek.ini");
     return 0;
 }
 
