@@ -39,6 +39,25 @@ void SetUpPage(wxPrintout& printout, wxDC& dc)
     printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), s_pagePixels));
 }
 
+// The printout's own pagination of the editor's text, best of a few runs:
+// the figures, with the pages and the rectangles it found.
+Figures PaginateOurs(wxTavrin* editor, wxDC& dc, int* pages, wxRect* pageRect, wxRect* printRect)
+{
+    return Best(
+        [&]()
+        {
+            wxTavrinPrintout printout(editor);
+            SetUpPage(printout, dc);
+            int minPage, maxPage, from, to;
+            const Figures f =
+                Measure([&]() { printout.GetPageInfo(&minPage, &maxPage, &from, &to); });
+            *pages = maxPage;
+            *pageRect = printout.GetPageRect();
+            *printRect = printout.GetPrintRect();
+            return f;
+        });
+}
+
 // The floor: the control's own formatter over the page, nothing else.
 int PaginateBare(wxStyledTextCtrl& ctrl, wxDC& dc, const wxRect& page, const wxRect& print)
 {
@@ -72,19 +91,7 @@ void Bench(wxWindow* parent, const wxString& folder)
     wxMemoryDC dc(bitmap);
     int pages = 0;
     wxRect pageRect, printRect;
-    const Figures ours = Best(
-        [&]()
-        {
-            wxTavrinPrintout printout(editor);
-            SetUpPage(printout, dc);
-            int minPage, maxPage, from, to;
-            const Figures f =
-                Measure([&]() { printout.GetPageInfo(&minPage, &maxPage, &from, &to); });
-            pages = maxPage;
-            pageRect = printout.GetPageRect();
-            printRect = printout.GetPrintRect();
-            return f;
-        });
+    const Figures ours = PaginateOurs(editor, dc, &pages, &pageRect, &printRect);
 
     // The same text, style and page in a bare control, scaled the same way.
     wxStyledTextCtrl* bare = new wxStyledTextCtrl(parent, wxID_ANY);
@@ -113,17 +120,7 @@ void Bench(wxWindow* parent, const wxString& folder)
     // floor is the bare control paginating it unwrapped.
     const std::string line(5 * 1024 * 1024, 'x');
     editor->SetText(wxString::FromAscii(line.c_str()));
-    const Figures longLine = Best(
-        [&]()
-        {
-            wxTavrinPrintout printout(editor);
-            SetUpPage(printout, dc);
-            int minPage, maxPage, from, to;
-            const Figures f =
-                Measure([&]() { printout.GetPageInfo(&minPage, &maxPage, &from, &to); });
-            pages = maxPage;
-            return f;
-        });
+    const Figures longLine = PaginateOurs(editor, dc, &pages, &pageRect, &printRect);
     bare = new wxStyledTextCtrl(parent, wxID_ANY);
     bare->AddTextRaw(line.data(), (int)line.size());
     bare->SetPrintWrapMode(wxSTC_WRAP_NONE);

@@ -26,13 +26,19 @@ const double s_tabMinimum = 2;
 wxTavrinPageBreaker::wxTavrinPageBreaker(wxStyledTextCtrl* ctrl, wxDC* dc, const wxRect& pageRect,
                                          const wxRect& printRect)
     : m_ctrl(ctrl), m_dc(dc), m_pageRect(pageRect), m_printRect(printRect),
-      m_length(ctrl->GetLength()), m_text(ctrl->GetCharacterPointer()), m_tabWidth(0),
-      m_shortWidth(0), m_rowsKnown(false), m_rowHeight(0), m_heightBase(0), m_rowsPerPage(0)
+      m_length(ctrl->GetLength()), m_text(ctrl->GetCharacterPointer()),
+      m_wraps(ctrl->GetPrintWrapMode() != wxSTC_WRAP_NONE), m_tabWidth(0), m_shortWidth(0),
+      m_rowsKnown(false), m_rowHeight(0), m_heightBase(0), m_rowsPerPage(0)
 {
     for (double& width : m_charWidth)
         width = 0;
     MeasureCharacters();
     MeasureRows();
+}
+
+int wxTavrinPageBreaker::LineStart(int line) const
+{
+    return line < m_ctrl->GetLineCount() ? m_ctrl->PositionFromLine(line) : m_length;
 }
 
 int wxTavrinPageBreaker::FormatHeight(int start, int end, int height)
@@ -49,7 +55,7 @@ int wxTavrinPageBreaker::Format(int start, int end, int rows)
 
 void wxTavrinPageBreaker::MeasureCharacters()
 {
-    if (m_ctrl->GetPrintWrapMode() == wxSTC_WRAP_NONE)
+    if (!m_wraps)
         return; // every line is one row
 
     // The formatter draws each style in its font grown by the print
@@ -108,7 +114,7 @@ void wxTavrinPageBreaker::MeasureCharacters()
 
 bool wxTavrinPageBreaker::IsShort(int line) const
 {
-    if (m_ctrl->GetPrintWrapMode() == wxSTC_WRAP_NONE)
+    if (!m_wraps)
         return true;
     if (m_shortWidth <= 0)
         return false;
@@ -153,7 +159,7 @@ void wxTavrinPageBreaker::MeasureRows()
     auto leastHeight = [&](int last) -> int
     {
         const int end = m_ctrl->GetLineEndPosition(last);
-        const int next = last + 1 < lines ? m_ctrl->PositionFromLine(last + 1) : m_length;
+        const int next = LineStart(last + 1);
         if (FormatHeight(start, end, m_pageRect.height) < next)
             return -1;
         int low = 0, high = m_pageRect.height; // low does not hold, high does
@@ -192,8 +198,7 @@ int wxTavrinPageBreaker::RowsOfLine(int line, int maxRows, int* cut)
 {
     const int start = m_ctrl->PositionFromLine(line);
     const int end = m_ctrl->GetLineEndPosition(line);
-    const int next =
-        line + 1 < m_ctrl->GetLineCount() ? m_ctrl->PositionFromLine(line + 1) : m_length;
+    const int next = LineStart(line + 1);
     // Most such lines take one or two rows: try growing heights, then
     // narrow down between the last that did not hold and the first that did.
     int low = 0, high = 0;
@@ -233,8 +238,7 @@ int wxTavrinPageBreaker::NextPage(int pos)
         // A page that starts inside a wrapped line: the formatter counts the
         // rows of the line before the page twice in the position it gives,
         // unless the line ends on the page, when it gives the next line's start.
-        const int next =
-            line + 1 < m_ctrl->GetLineCount() ? m_ctrl->PositionFromLine(line + 1) : m_length;
+        const int next = LineStart(line + 1);
         const int reached = m_ctrl->FormatRange(false, pos, m_ctrl->GetLineEndPosition(line), m_dc,
                                                 m_dc, m_pageRect, m_printRect);
         if (reached != next)
@@ -265,5 +269,5 @@ int wxTavrinPageBreaker::NextPage(int pos)
         }
         line++;
     }
-    return line < lines ? m_ctrl->PositionFromLine(line) : m_length;
+    return LineStart(line);
 }

@@ -31,6 +31,8 @@ public:
     int NextPage(int pos);
 
 private:
+    // Where a line starts; the end of the text past the last line.
+    int LineStart(int line) const;
     int Format(int start, int end, int rows);
     int FormatHeight(int start, int end, int height);
     bool IsShort(int line) const;
@@ -47,6 +49,7 @@ private:
     wxRect m_pageRect, m_printRect;
     int m_length;
     const char* m_text;
+    bool m_wraps; // lines may take more than one row
     // Widest a printable ASCII character is in any of the print fonts.
     double m_charWidth[128];
     double m_tabWidth;
