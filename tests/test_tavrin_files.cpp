@@ -214,6 +214,10 @@ TEST_F(FilesTest, LargeFilesRoundTripInPieces)
             utf16Text += c;
         }
     }
+    // More than twice the pieces in which a save writes and flushes.
+    std::string utf8;
+    while (utf8.size() < (9 << 20))
+        utf8 += utf16Text;
     const struct
     {
         const char* name;
@@ -223,6 +227,7 @@ TEST_F(FilesTest, LargeFilesRoundTripInPieces)
     } cases[] = {
         {"latin1.txt", latin1, "ISO-8859-1", latin1Text},
         {"utf16.txt", utf16, "Unicode", utf16Text},
+        {"utf8.txt", utf8, "UTF-8", utf8},
     };
     for (const char* localeName : {"C", "C.UTF-8"})
     {
@@ -863,10 +868,8 @@ TEST_F(FilesTest, LineEndsAndEncodingOfLoadedAndNewDocuments)
         int mode;
         const char* newLine;
     } cases[] = {
-        {"a\r\nb\r\nc\n", wxSTC_EOL_CRLF, "\r\n"},
-        {"a\nb\r\nc\n", wxSTC_EOL_LF, "\n"},
-        {"a\rb\rc", wxSTC_EOL_CR, "\r"},
-        {"a\r\r\nb\r", wxSTC_EOL_CR, "\r"},
+        {"a\r\nb\r\nc\n", wxSTC_EOL_CRLF, "\r\n"}, {"a\nb\r\nc\n", wxSTC_EOL_LF, "\n"},
+        {"a\rb\rc", wxSTC_EOL_CR, "\r"},           {"a\r\r\nb\r", wxSTC_EOL_CR, "\r"},
         {"no line end", wxSTC_EOL_LF, "\n"},
     };
     for (const auto& c : cases)

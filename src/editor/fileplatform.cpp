@@ -206,6 +206,7 @@ bool wxTavrinSafeSave::CreateTemp(const wxString& folder, bool unnamed)
         if (fd >= 0)
         {
             m_file.Attach(fd);
+            m_writtenBack = 0;
             m_unnamed = true;
             return true;
         }
@@ -227,6 +228,7 @@ bool wxTavrinSafeSave::CreateTemp(const wxString& folder, bool unnamed)
         if (fd >= 0)
         {
             m_file.Attach(fd);
+            m_writtenBack = 0;
             m_temp = name;
             return true;
         }
@@ -341,6 +343,20 @@ bool wxTavrinSafeSave::CopyInPlace()
     }
     m_stamp = StampOf(st);
     return true;
+}
+
+void wxTavrinSafeSave::StartWriteback()
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Every few megabytes: each call starts a write of its own.
+    if (!m_file.IsOpened())
+        return;
+    const off_t end = lseek(m_file.fd(), 0, SEEK_CUR);
+    if (end >= m_writtenBack + (4 << 20) &&
+        sync_file_range(m_file.fd(), m_writtenBack, end - m_writtenBack, SYNC_FILE_RANGE_WRITE) ==
+            0)
+        m_writtenBack = end;
+#endif
 }
 
 bool wxTavrinSafeSave::Commit()

@@ -64,6 +64,9 @@ public:
     bool Open(const wxString& path, unsigned keepMode);
     // Where the new content is written.
     wxFile& GetFile() { return m_file; }
+    // Asks the system to start writing what was written since the last call
+    // to the disk, without waiting: Commit's flush then has less to wait for.
+    void StartWriteback();
     // Puts the new content in place; false with the reason when that fails.
     bool Commit();
     // Forgets the new content and leaves the target as it was.
@@ -88,6 +91,7 @@ private:
     bool m_unnamed = false;
     bool m_inPlace = false;
     wxFile m_file;
+    wxFileOffset m_writtenBack = 0; // how much StartWriteback has sent
     wxString m_error;
     wxString m_keptCopy;
     int m_notKept = 0;

@@ -391,36 +391,55 @@ bool WriteAll(wxOutputStream& stream, const char* buf, size_t len)
 // Writes the document in its encoding, straight from the control's bytes.
 // UTF-8 and ASCII go out as they are. A document without an encoding name
 // whose text the locale cannot represent is written as UTF-8 without a mark,
-// and the encoding and mark flag are updated to say so.
-bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, int* index, bool* bom)
+// and the encoding and mark flag are updated to say so. The text goes out in
+// pieces of at most 4 MB that are sent on their way to the disk as they go,
+// so that the flush of the save has little left to wait for.
+bool WriteDocument(wxStyledTextCtrl& ctrl, wxOutputStream& stream, wxTavrinSafeSave& file,
+                   int* index, bool* bom)
 {
     const char* bytes = ctrl.GetCharacterPointer();
     const size_t len = ctrl.GetLength();
-    bool ascii = false;
-    const bool utf8 = wxIsValidUTF8(bytes, len, &ascii);
-    const wxTavrinByteSink write = [&stream](const char* buf, size_t n)
-    { return WriteAll(stream, buf, n); };
-
-    if (*index == wxTAVRIN_ENCODING_LOCALE && !ascii)
+    const wxTavrinByteSink write = [&stream, &file](const char* buf, size_t n)
     {
-        if (!utf8)
+        static const size_t s_piece = 4 << 20;
+        while (n > 0)
+        {
+            const size_t piece = wxMin(n, s_piece);
+            if (!WriteAll(stream, buf, piece))
+                return false;
+            file.StartWriteback();
+            buf += piece;
+            n -= piece;
+        }
+        return true;
+    };
+
+    // Only the locale's choice looks at the text first; the other
+    // conversions refuse what is not UTF-8 as they go.
+    if (*index == wxTAVRIN_ENCODING_LOCALE)
+    {
+        bool ascii = false;
+        if (!wxIsValidUTF8(bytes, len, &ascii))
             return false;
-        // Tried first, so that nothing is written when the locale fails.
-        if (wxTranscodeFromUTF8(bytes, len, *index, [](const char*, size_t) { return true; }))
-            return wxTranscodeFromUTF8(bytes, len, *index, write);
-        *index = wxTAVRIN_ENCODING_UTF8;
-        *bom = false;
+        if (!ascii)
+        {
+            // Tried first, so that nothing is written when the locale fails.
+            if (wxTranscodeFromUTF8(bytes, len, *index, [](const char*, size_t) { return true; }))
+                return wxTranscodeFromUTF8(bytes, len, *index, write);
+            *index = wxTAVRIN_ENCODING_UTF8;
+            *bom = false;
+        }
     }
     else if (*index != wxTAVRIN_ENCODING_LOCALE && *index != wxTAVRIN_ENCODING_UTF8)
     {
-        return utf8 && wxWriteEncodedText(wxEmptyString, stream, *index, *bom) &&
+        return wxWriteEncodedText(wxEmptyString, stream, *index, *bom) &&
                wxTranscodeFromUTF8(bytes, len, *index, write);
     }
 
     if (*index == wxTAVRIN_ENCODING_UTF8 &&
         !wxWriteEncodedText(wxEmptyString, stream, *index, *bom))
         return false;
-    return WriteAll(stream, bytes, len);
+    return write(bytes, len);
 }
 
 // Whether the file on disk is another version than the one the document was
@@ -533,8 +552,8 @@ bool wxTavrin::LoadInputStream(wxInputStream& stream, const wxFileName& fileName
         return false;
 
     ReplaceTextRaw(*this, file);
-    const int eolMode = MostCommonEOLMode(GetCharacterPointer(), (size_t)GetLength(),
-                                          (size_t)GetLineCount() - 1);
+    const int eolMode =
+        MostCommonEOLMode(GetCharacterPointer(), (size_t)GetLength(), (size_t)GetLineCount() - 1);
     file.bytes.Clear();
 
     SetLanguage(GetLanguageId());
@@ -621,7 +640,7 @@ bool wxTavrin::SaveFile(bool use_dialog, const wxString& extensions)
     {
         wxFileOutputStream stream(file.GetFile());
         errno = 0;
-        if (!WriteDocument(*this, stream, &index, &bom))
+        if (!WriteDocument(*this, stream, file, &index, &bom))
         {
             // A refused text writes nothing; a failed write names its cause.
             const int err = errno;
