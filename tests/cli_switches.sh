@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that "--help" and "--version" answer on standard output with status 0,
-# with no display at all, and that the usage follows "--lang".
+# with no display at all, and that the usage follows "--lang" and the
+# system's language.
 # Arguments: the program, the project's version.
 set -u
 orbek=$1 version=$2
@@ -31,5 +32,11 @@ fi
 
 run --lang=de --help
 check "--help follows --lang" 'grep -q "Einzeldateimodus" "$tmp/out"'
+
+# Without the switch the language comes from the environment.
+LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 run --help
+check "--help follows the system's language" 'grep -q "Einzeldateimodus" "$tmp/out"'
+LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 run --help
+check "--help in English for en_US" 'grep -q -- "--single" "$tmp/out" && ! grep -q "Einzeldateimodus" "$tmp/out"'
 
 exit $fail

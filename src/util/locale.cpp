@@ -45,19 +45,25 @@ bool wxInitLocaleCatalog(wxLocale* locale, const wxString& exename, wxLanguage l
     if (GetCatalogFolder(&dir))
         wxLocale::AddCatalogLookupPathPrefix(dir.GetPath());
 
+    // The texts are written in American English, so for it there is no
+    // catalog to load; looking for one goes through the folder of every
+    // language there is, a noticeable part of the start-up.
+    const bool untranslated = (lang == wxLANGUAGE_DEFAULT ? wxLocale::GetSystemLanguage() : lang) ==
+                              wxLANGUAGE_ENGLISH_US;
     bool ok;
     {
         // A language whose C library locale is not installed still gets
         // its translations below: no need to alarm the user about it.
         wxLogNull noLog;
-        ok = locale->Init(lang, wxLOCALE_LOAD_DEFAULT);
+        ok = locale->Init(lang, untranslated ? wxLOCALE_DONT_LOAD_DEFAULT : wxLOCALE_LOAD_DEFAULT);
     }
     if (!ok && locale->GetLanguage() != wxLANGUAGE_UNKNOWN && wxTranslations::Get())
     {
         wxLogVerbose(wxT("The system has no locale for %s, only the texts are translated."),
                      locale->GetName());
     }
-    if (ok || (locale->GetLanguage() != wxLANGUAGE_UNKNOWN && wxTranslations::Get()))
+    if (!untranslated &&
+        (ok || (locale->GetLanguage() != wxLANGUAGE_UNKNOWN && wxTranslations::Get())))
         locale->AddCatalog(exename);
     return ok;
 }
