@@ -29,12 +29,8 @@ using bench::Measure;
 
 void Bench(wxWindow* parent, const wxString& folder)
 {
-    const std::string text = bench::GatherSources(10000000);
-    const wxString path = folder + wxT("/sources.cpp");
-    {
-        wxFFile file(path, wxT("wb"));
-        file.Write(text.data(), text.size());
-    }
+    std::string text;
+    const wxString path = bench::WriteSources(folder, 10000000, &text);
     const double mb = text.size() / 1e6;
     printf("%.1f MB of headers as C++\n", mb);
 

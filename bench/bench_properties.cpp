@@ -75,12 +75,8 @@ double RunWc(const wxString& path, std::string* output)
 
 void Bench(wxWindow* parent, const wxString& folder)
 {
-    const std::string text = bench::GatherSources(39000000);
-    const wxString path = folder + wxT("/sources.cpp");
-    {
-        wxFFile file(path, wxT("wb"));
-        file.Write(text.data(), text.size());
-    }
+    std::string text;
+    const wxString path = bench::WriteSources(folder, 39000000, &text);
     printf("%.1f MB of headers\n", text.size() / 1e6);
 
     wxTavrinOptions options = wxTavrinApp::CreateDefaultOptions();

@@ -73,12 +73,8 @@ int PaginateBare(wxStyledTextCtrl& ctrl, wxDC& dc, const wxRect& page, const wxR
 
 void Bench(wxWindow* parent, const wxString& folder)
 {
-    const std::string text = bench::GatherSources(10 * 1024 * 1024);
-    const wxString path = folder + wxT("/sources.cpp");
-    {
-        wxFFile file(path, wxT("wb"));
-        file.Write(text.data(), text.size());
-    }
+    std::string text;
+    const wxString path = bench::WriteSources(folder, 10 * 1024 * 1024, &text);
     printf("%.1f MB of headers\n", text.size() / 1e6);
 
     wxTavrinOptions options = wxTavrinApp::CreateDefaultOptions();

@@ -96,6 +96,17 @@ inline std::string GatherSources(size_t size)
     return text;
 }
 
+// The sources of GatherSources written to folder/sources.cpp, whose path
+// is returned; text receives them.
+inline wxString WriteSources(const wxString& folder, size_t size, std::string* text)
+{
+    *text = GatherSources(size);
+    const wxString path = folder + wxT("/sources.cpp");
+    wxFFile file(path, wxT("wb"));
+    file.Write(text->data(), text->size());
+    return path;
+}
+
 // Starts the toolkit, shows a frame and makes a temporary folder named
 // after prefix, runs the benchmark in them and cleans up; the exit status.
 inline int RunInFrame(int argc, char** argv, const char* prefix,

@@ -265,33 +265,28 @@ void wxTavrinFrame::StopEditorEvents()
         for (size_t n = 0; n < m_editorNotebook->GetPageCount(); n++)
         {
             wxTavrinSplitter* splitter = m_editorNotebook->GetEditorSplitter((int)n);
-            if (!splitter)
-                continue;
-            if (splitter->GetEditor1())
-                splitter->GetEditor1()->SetSendTavrinEvents(false);
-            if (splitter->GetEditor2())
-                splitter->GetEditor2()->SetSendTavrinEvents(false);
+            if (splitter)
+                splitter->StopEditorEvents();
         }
     }
     else if (m_editorSplitter)
-    {
-        if (m_editorSplitter->GetEditor1())
-            m_editorSplitter->GetEditor1()->SetSendTavrinEvents(false);
-        if (m_editorSplitter->GetEditor2())
-            m_editorSplitter->GetEditor2()->SetSendTavrinEvents(false);
-    }
+        m_editorSplitter->StopEditorEvents();
 }
 
-bool wxTavrinFrame::Destroy()
+void wxTavrinFrame::ReleaseBars()
 {
-    StopEditorEvents();
-    // The bars die with the frame: the option set must not keep them.
     if (m_options.GetMenuBar() == GetMenuBar())
         m_options.SetMenuBar(NULL);
     if (m_options.GetToolBar() == GetToolBar())
         m_options.SetToolBar(NULL);
     if (m_options.GetStatusBar() == GetStatusBar())
         m_options.SetStatusBar(NULL);
+}
+
+bool wxTavrinFrame::Destroy()
+{
+    StopEditorEvents();
+    ReleaseBars();
     return wxFrame::Destroy();
 }
 
@@ -310,13 +305,7 @@ wxTavrinFrame::~wxTavrinFrame()
     wxFileHistory* fileHistory = m_options.GetFileHistory();
     if (fileHistory && m_recentMenu && fileHistory->GetMenus().Member(m_recentMenu))
         fileHistory->RemoveMenu(m_recentMenu);
-
-    if (m_options.GetMenuBar() == GetMenuBar())
-        m_options.SetMenuBar(NULL);
-    if (m_options.GetToolBar() == GetToolBar())
-        m_options.SetToolBar(NULL);
-    if (m_options.GetStatusBar() == GetStatusBar())
-        m_options.SetStatusBar(NULL);
+    ReleaseBars();
 }
 
 wxConfigBase* wxTavrinFrame::GetConfigBase() const

@@ -150,12 +150,8 @@ void wxTavrinNotebook::StopEditorEvents()
     for (size_t n = 0; n < GetPageCount(); n++)
     {
         wxTavrinSplitter* splitter = dynamic_cast<wxTavrinSplitter*>(GetPage(n));
-        if (!splitter)
-            continue;
-        if (splitter->GetEditor1())
-            splitter->GetEditor1()->SetSendTavrinEvents(false);
-        if (splitter->GetEditor2())
-            splitter->GetEditor2()->SetSendTavrinEvents(false);
+        if (splitter)
+            splitter->StopEditorEvents();
     }
 }
 

@@ -94,11 +94,16 @@ wxTavrinSplitter::~wxTavrinSplitter()
 
 bool wxTavrinSplitter::Destroy()
 {
+    StopEditorEvents();
+    return wxSplitterWindow::Destroy();
+}
+
+void wxTavrinSplitter::StopEditorEvents()
+{
     if (m_editor1)
         m_editor1->SetSendTavrinEvents(false);
     if (m_editor2)
         m_editor2->SetSendTavrinEvents(false);
-    return wxSplitterWindow::Destroy();
 }
 
 void wxTavrinSplitter::CreateOptions(const wxTavrinOptions& options)

@@ -179,6 +179,8 @@ protected:
     // while the sidebar shows: many changes in a row cost one rebuild.
     void RequestFileTreeUpdate();
     void StopEditorEvents();
+    // The bars die with the frame: the option set must not keep them.
+    void ReleaseBars();
 
     wxTavrinOptions m_options;
     wxString m_titleBase;

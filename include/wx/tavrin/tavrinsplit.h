@@ -71,6 +71,9 @@ public:
                 const wxSize& size = wxDefaultSize, long style = wxSP_3D,
                 const wxString& name = wxT("wxTavrinSplitter"));
     virtual bool Destroy() wxOVERRIDE;
+    // Stops both editors from sending their events, as Destroy does first;
+    // the containers call it for their splitters before they go.
+    void StopEditorEvents();
 
     // Take the option set and make the first editor (unless the options say
     // TAVRIN_SPLITTER_NO_EDITOR).
